@@ -1,0 +1,128 @@
+// The window, splitter and header states of the settings file are checked
+// before Qt reads them: what Qt itself writes passes, a count that promises
+// more than the bytes hold (Qt would allocate by it) does not.
+#include "viewstates.h"
+
+#include <QtTest>
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+namespace {
+
+QByteArray be32(quint32 v)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setVersion(15);
+    s << v;
+    return bytes;
+}
+
+// A header state as Qt writes it, with sections moved, hidden and resized.
+QByteArray headerState(int sections, bool changed)
+{
+    QStandardItemModel model(3, sections);
+    QTreeView view;
+    view.setModel(&model);
+    if (changed) {
+        view.header()->moveSection(0, sections - 1);
+        view.header()->hideSection(1);
+        view.header()->resizeSection(2, 77);
+        view.header()->setSortIndicator(1, Qt::DescendingOrder);
+    }
+    return view.header()->saveState();
+}
+
+} // namespace
+
+class TestViewStates : public QObject
+{
+    Q_OBJECT
+private slots:
+    void qtsOwnStatesPass();
+    void headerStatesThatMustNotReachQt_data();
+    void headerStatesThatMustNotReachQt();
+    void splitterStates();
+    void restoringACheckedStateWorks();
+};
+
+void TestViewStates::qtsOwnStatesPass()
+{
+    for (int sections : {1, 5, 6})
+        for (bool changed : {false, true})
+            QVERIFY2(ViewStates::headerStateFits(headerState(sections, changed), sections),
+                     qPrintable(QString("%1 sections, changed %2").arg(sections).arg(changed)));
+    QSplitter splitter;
+    splitter.addWidget(new QLabel("a"));
+    splitter.addWidget(new QLabel("b"));
+    splitter.setSizes({100, 200});
+    QVERIFY(ViewStates::splitterStateFits(splitter.saveState(), 2));
+    QVERIFY(ViewStates::sizeFits(QByteArray(ViewStates::maxStateBytes, 'x')));
+    QVERIFY(!ViewStates::sizeFits(QByteArray(ViewStates::maxStateBytes + 1, 'x')));
+}
+
+void TestViewStates::headerStatesThatMustNotReachQt_data()
+{
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<int>("sections");
+    const QByteArray good = headerState(6, true);
+    // Right after the marker, version, four ints' worth of sort fields and
+    // the flag: the count of the visual order.
+    const int visualCount = 4 + 4 + 12 + 1;
+    QByteArray huge = good;
+    huge.replace(visualCount, 4, be32(0x7ffffff0));
+    QTest::newRow("visual order counting two billion") << huge << 6;
+    QTest::newRow("for another number of sections") << good << 5;
+    QTest::newRow("cut short") << good.left(good.size() - 20) << 6;
+    QTest::newRow("no marker") << QByteArray(good).replace(0, 4, be32(0x1234)) << 6;
+    QTest::newRow("empty") << QByteArray() << 6;
+    QTest::newRow("past the size limit") << good + QByteArray(ViewStates::maxStateBytes, '\0') << 6;
+    // The last list, one item per section.
+    QByteArray items = good;
+    // After it: the resize-to-contents precision, a flag and the last section's size.
+    const int itemCount = good.size() - 6 * 12 - 4 - (4 + 1 + 4);
+    items.replace(itemCount, 4, be32(0x40000000));
+    QTest::newRow("section items counting a billion") << items << 6;
+}
+
+void TestViewStates::headerStatesThatMustNotReachQt()
+{
+    QFETCH(QByteArray, state);
+    QFETCH(int, sections);
+    QVERIFY(!ViewStates::headerStateFits(state, sections));
+}
+
+void TestViewStates::splitterStates()
+{
+    QSplitter splitter;
+    splitter.addWidget(new QLabel("a"));
+    splitter.addWidget(new QLabel("b"));
+    const QByteArray good = splitter.saveState();
+    QVERIFY(ViewStates::splitterStateFits(good, 2));
+    QVERIFY(!ViewStates::splitterStateFits(good, 1)); // more sizes than widgets
+    QByteArray huge = good;
+    huge.replace(8, 4, be32(0x7ffffff0));
+    QVERIFY(!ViewStates::splitterStateFits(huge, 2));
+    QVERIFY(!ViewStates::splitterStateFits(good.left(10), 2));
+}
+
+// What passes is restored by Qt as it was saved.
+void TestViewStates::restoringACheckedStateWorks()
+{
+    const QByteArray state = headerState(6, true);
+    QStandardItemModel model(3, 6);
+    QTreeView view;
+    view.setModel(&model);
+    QVERIFY(ViewStates::headerStateFits(state, view.header()->count()));
+    QVERIFY(view.header()->restoreState(state));
+    QVERIFY(view.header()->isSectionHidden(1));
+    QCOMPARE(view.header()->sectionSize(2), 77);
+    QCOMPARE(view.header()->visualIndex(0), 5);
+}
+
+QTEST_MAIN(TestViewStates)
+#include "tst_viewstates.moc"
