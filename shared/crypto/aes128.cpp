@@ -1,5 +1,7 @@
 #include "aes128.h"
 
+#include "cryptothreadstate.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
@@ -35,6 +37,7 @@ EVP_CIPHER_CTX *makeContext(const EVP_CIPHER *cipher, const unsigned char *key)
 {
     if (!cipher)
         return nullptr;
+    CryptoThreadState::releaseAtThreadEnd();
     EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
     if (!ctx)
         return nullptr;
@@ -50,6 +53,7 @@ EVP_CIPHER_CTX *copyContext(const EVP_CIPHER_CTX *from)
 {
     if (!from)
         return nullptr;
+    CryptoThreadState::releaseAtThreadEnd();
     EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
     if (ctx && EVP_CIPHER_CTX_copy(ctx, from) != 1) {
         EVP_CIPHER_CTX_free(ctx);

@@ -1,5 +1,7 @@
 #include "randomsource.h"
 
+#include "cryptothreadstate.h"
+
 #include <openssl/rand.h>
 
 #include <atomic>
@@ -14,7 +16,10 @@ bool RandomSource::bytes(unsigned char *out, int length)
         return false;
     if (Generator generator = replacement.load())
         return generator(out, length);
-    return length == 0 || RAND_bytes(out, length) == 1;
+    if (length == 0)
+        return true;
+    CryptoThreadState::releaseAtThreadEnd();
+    return RAND_bytes(out, length) == 1;
 }
 
 void RandomSource::setGenerator(Generator generator)

@@ -1,6 +1,7 @@
 #include "syncstatefile.h"
 
 #include "atomicfilewriter.h"
+#include "cryptothreadstate.h"
 #include "synccomparison.h"
 #include "tavkey.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 QByteArray hmacSha256(const QByteArray &key, const QByteArray &message)
 {
+    CryptoThreadState::releaseAtThreadEnd();
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (!HMAC(EVP_sha256(), key.constData(), key.size(), reinterpret_cast<const unsigned char *>(message.constData()),
