@@ -1,5 +1,7 @@
 // Construction (the start-up, in its fixed order) and shutdown.
 #include "mainwindow.h"
+
+#include "restorejournal.h"
 #include "tavview.h"
 
 #include "localfilesystemmodel.h"
@@ -160,6 +162,9 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::crypto_AccessDeny_Message);
 
     progressDialog = new TAVProgressDialog(this);
+    // Queued: the notice comes after the load that found it, not inside it.
+    connect(RestoreJournal::notices(), &RestoreJournal::recovered, this, &MainWindow::restoreRecovered,
+            Qt::QueuedConnection);
     connect(progressDialog, &TAVProgressDialog::canceled, this, &MainWindow::progress_canceled);
 
     ui->actionDetails->setEnabled(unlocked);

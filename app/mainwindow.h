@@ -576,6 +576,8 @@ private slots:
     void restoreStarting(TAVVault *vault);
     // The vault (the same object, or a new one) is loaded again, or back as it was.
     void restoreFinished(TAVVault *vault);
+    // A load found a restore that had been cut off (RestoreJournal::Outcome).
+    void restoreRecovered(const QString &vaultFolder, int outcome, const QString &journal);
 
 private:
     // The vault a backup is for; null with the reason to tell (empty: nothing to tell).

@@ -1,6 +1,8 @@
 // Backing up a vault and restoring one from its backups.
 #include "mainwindow.h"
 
+#include "restorejournal.h"
+
 #include "restorewizard.h"
 #include "tavfilesystem.h"
 #include "tavfilesystemmodel.h"
@@ -181,6 +183,45 @@ void MainWindow::restoreFinished(TAVVault *vault)
     TAVSearchIndex::getInstance()->clear();
     buildSearchIndex(root);
     updateView(root);
+}
+
+void MainWindow::restoreRecovered(const QString &vaultFolder, int outcome, const QString &journal)
+{
+    QString name = QDir::toNativeSeparators(vaultFolder);
+    TAVFileSystem *root = TAVFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        auto *vault = qobject_cast<TAVVault *>(root->getItemAt(i));
+        if (vault && QDir::cleanPath(vault->getFullPhysicalVaultPath()) == vaultFolder)
+            name = vault->GetDisplayName();
+    }
+    QString text;
+    switch (outcome) {
+    case RestoreJournal::Finished:
+        text = tr("A restore of the vault %1 was interrupted after all its files were in place; it has now been "
+                  "completed.")
+                   .arg(name);
+        break;
+    case RestoreJournal::RolledBack:
+        text = tr("A restore of the vault %1 was interrupted; the vault has been put back as it was before the "
+                  "restore.")
+                   .arg(name);
+        break;
+    case RestoreJournal::Stuck:
+        text = tr("A restore of the vault %1 was interrupted and could not be undone completely. Its replaced files "
+                  "are kept beside the vault's folder; the journal %2 is kept for the next try.")
+                   .arg(name, QDir::toNativeSeparators(journal));
+        break;
+    case RestoreJournal::Refused:
+        text = tr("The restore journal %1 beside the vault %2 can't be read or was not written for this vault. "
+                  "Nothing was changed and the file was left as it is.")
+                   .arg(QDir::toNativeSeparators(journal), name);
+        break;
+    default:
+        return;
+    }
+    showMessage(outcome == RestoreJournal::RolledBack || outcome == RestoreJournal::Finished ? QMessageBox::Information
+                                                                                            : QMessageBox::Warning,
+                windowTitle(), text, {Ui_MainWindowClass::tr("OK")});
 }
 
 void MainWindow::unloadVaultsWhileLocked()

@@ -16,15 +16,19 @@ namespace {
 
 using Files = QMap<QString, QByteArray>;
 
-// Every file below a folder, by relative path.
+const QByteArray kFolder = "<folder>";
+
+// Every file and folder below a folder, by relative path: a roll back must
+// not leave the folders the restore made either.
 Files filesOf(const QString &folder)
 {
     Files files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     const QDir base(folder);
     while (it.hasNext()) {
         it.next();
-        files.insert(base.relativeFilePath(it.filePath()), fileBytes(it.filePath()));
+        files.insert(base.relativeFilePath(it.filePath()), it.fileInfo().isDir() ? kFolder : fileBytes(it.filePath()));
     }
     return files;
 }
@@ -32,8 +36,13 @@ Files filesOf(const QString &folder)
 void putFiles(const QString &folder, const Files &files)
 {
     QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         QDir().mkpath(QFileInfo(folder + "/" + it.key()).absolutePath());
+        if (it.value() == kFolder) {
+            QDir().mkpath(folder + "/" + it.key());
+            continue;
+        }
         writeBytes(folder + "/" + it.key(), it.value());
     }
 }
@@ -80,6 +89,9 @@ void TestRestoreCrash::killedAtEveryStep()
         vault.removeAll();
     }
     QVERIFY(writeBytes(folder + "/" + kState, "the peer's last state"));
+    // The deleted file's body folder goes too: the restore must make it again.
+    for (const QString &sub : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        QDir(folder).rmdir(sub);
     oldVault = filesOf(folder);
     QVERIFY(oldVault != backupFiles);
     // The restored vault: the backup's files, and the vault's own that the
@@ -115,8 +127,10 @@ void TestRestoreCrash::killedAtEveryStep()
     for (int killAt = 1; killAt <= steps; ++killAt) {
         putFiles(folder, oldVault);
         QVERIFY(runHelper(killAt, &out));
-        // The next start.
-        VaultRestore::recover(folder);
+        // The next load of the vault, whoever makes it, finishes or undoes
+        // the restore first.
+        TAVVault vault(nullptr, "Photos", folder, TAV_AES256, key);
+        QCOMPARE(vault.load(), 0);
         const Files now = filesOf(folder);
         const QByteArray where = QByteArray("killed at step ") + QByteArray::number(killAt);
         QVERIFY2(now == oldVault || now == restored, where.constData());
@@ -125,9 +139,7 @@ void TestRestoreCrash::killedAtEveryStep()
         // Nothing of the restore beside the vault.
         QCOMPARE(QDir(dir.filePath("vaults")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"Photos"});
-        // And the vault loads with all its bodies.
-        TAVVault vault(nullptr, "Photos", folder, TAV_AES256, key);
-        QCOMPARE(vault.load(), 0);
+        // And the vault loaded with all its bodies.
         QCOMPARE(VaultFixture::bodies(&vault).size(), now == oldVault ? 2 : 3);
         vault.removeAll();
     }

@@ -216,6 +216,11 @@ bool FileUtils::removeFile(const QString &path, bool secure)
     return true;
 }
 
+bool FileUtils::removeDirAt(int parentFd, const QByteArray &name, bool secure, const QString &path)
+{
+    return removeTreeAt(parentFd, name, secure, path);
+}
+
 bool FileUtils::removeDir(const QString &path, bool secure)
 {
     const QString clean = QDir::cleanPath(QDir(path).absolutePath());

@@ -37,6 +37,9 @@ public:
     // wiped before it is removed. Links inside are removed, never followed.
     // The result is the removal of the folder itself.
     static bool removeDir(const QString &path, bool secure);
+    // The same for the folder `name` of the open folder `parentFd`; `path`
+    // only names it in the log.
+    static bool removeDirAt(int parentFd, const QByteArray &name, bool secure, const QString &path);
     static void removeList(const QStringList &paths, bool secure);
     static bool remove(const QString &path, bool secure);
     static void remove(const QStringList &paths, bool secure);

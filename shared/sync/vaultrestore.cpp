@@ -11,6 +11,7 @@
 #include "tavfile.h"
 #include "tavlogging.h"
 #include "tavsync.h"
+#include "restorejournal.h"
 #include "tavvault.h"
 
 #include <QCoreApplication>
@@ -154,55 +155,10 @@ bool removeEmptyTree(const QString &root)
 
 namespace {
 
-constexpr quint32 kJournalMagic = 0x4b56524a; // "KVRJ"
-enum JournalState : qint32 { Switching = 1, Committed = 2 };
-
 std::function<void(int)> &stepHook()
 {
     static std::function<void(int)> hook;
     return hook;
-}
-
-struct Journal
-{
-    qint32 state = 0;
-    QString staging;
-    QString aside;
-    QStringList newFiles; // placed where the vault had no file of that name
-};
-
-bool writeJournal(const QString &path, const Journal &journal)
-{
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(15);
-        out << kJournalMagic << journal.state << journal.staging << journal.aside << journal.newFiles;
-    }
-    QString reason;
-    return SafeFile::writeWhole(path, bytes, &reason) == SafeFile::Written
-        && syncVolume(QFileInfo(path).absolutePath());
-}
-
-// False for a journal that can't be read whole; such a one is left alone.
-bool readJournal(const QString &path, Journal *journal)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > (qint64(16) << 20))
-        return false;
-    QDataStream in(&file);
-    in.setVersion(15);
-    quint32 magic = 0;
-    in >> magic >> journal->state >> journal->staging >> journal->aside >> journal->newFiles;
-    return in.status() == QDataStream::Ok && magic == kJournalMagic
-        && (journal->state == Switching || journal->state == Committed);
-}
-
-// A relative path that stays below the folder it is joined to.
-bool staysInside(const QString &relative)
-{
-    return !relative.isEmpty() && !QDir::isAbsolutePath(relative)
-        && !QDir::cleanPath(relative).startsWith(QLatin1String(".."));
 }
 
 } // namespace
@@ -227,88 +183,6 @@ void VaultRestore::step()
     static int count = 0;
     if (stepHook())
         stepHook()(++count);
-}
-
-QString VaultRestore::journalPath(const QString &vaultFolder)
-{
-    const QFileInfo info(vaultFolder);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".restore-journal");
-}
-
-bool VaultRestore::recover(const QString &vaultFolder)
-{
-    const QString folder = QDir::cleanPath(vaultFolder);
-    if (folder.isEmpty() || QDir::isRelativePath(folder))
-        return false;
-    const QString path = journalPath(folder);
-    const QFileInfo parent(QFileInfo(folder).absolutePath());
-    const QString prefix = QStringLiteral(".") + QFileInfo(folder).fileName() + QLatin1Char('.');
-    bool acted = false;
-    if (QFileInfo::exists(path)) {
-        Journal journal;
-        if (!readJournal(path, &journal)) {
-            LOG_ERROR << "the restore journal" << path << "can't be read; the vault is left as it is";
-            return false;
-        }
-        // Only folders of this vault's own restore are touched.
-        const auto ours = [&](const QString &beside) {
-            return QFileInfo(beside).absolutePath() == parent.absoluteFilePath()
-                && QFileInfo(beside).fileName().startsWith(prefix);
-        };
-        if (!ours(journal.staging) || !ours(journal.aside)) {
-            LOG_ERROR << "the restore journal" << path << "names folders of another vault; left as it is";
-            return false;
-        }
-        if (journal.state == Switching) {
-            LOG_WARNING << "a restore of" << folder << "was interrupted: the vault is put back as it was";
-            // What the restore placed where the vault had nothing goes; what
-            // it set aside comes back over what it placed.
-            for (const QString &relative : qAsConst(journal.newFiles))
-                if (staysInside(relative))
-                    QFile::remove(folder + QLatin1Char('/') + relative);
-            QStringList files;
-            QStringList folders;
-            if (QFileInfo(journal.aside).isDir())
-                listTree(journal.aside, &files, &folders);
-            for (const QString &relative : qAsConst(files)) {
-                const QString target = folder + QLatin1Char('/') + relative;
-                QDir().mkpath(QFileInfo(target).absolutePath());
-                if (::rename(QFile::encodeName(journal.aside + QLatin1Char('/') + relative).constData(),
-                             QFile::encodeName(target).constData())
-                    != 0) {
-                    LOG_ERROR << "cannot put back" << target << std::strerror(errno);
-                    return false; // the journal stays for the next try
-                }
-            }
-        } else {
-            LOG_INFO << "a restore of" << folder << "had been committed: it is finished";
-        }
-        syncVolume(folder);
-        FileUtils::removeDir(journal.staging, false);
-        FileUtils::removeDir(journal.aside, false);
-        if (!QFile::remove(path))
-            return false;
-        syncVolume(parent.absoluteFilePath());
-        acted = true;
-    }
-    // Staging copies of restores that ended without a journal: only the
-    // backup's copies, never the vault's own files.
-    const QStringList leftovers =
-        QDir(parent.absoluteFilePath())
-            .entryList({prefix + QStringLiteral("restore-*")}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString &name : leftovers) {
-        LOG_INFO << "removing the abandoned staging folder" << name;
-        FileUtils::removeDir(parent.absoluteFilePath() + QLatin1Char('/') + name, false);
-        acted = true;
-    }
-    // Folders made to set files aside that never got one; any that holds a
-    // file is the vault's and stays.
-    const QStringList asides =
-        QDir(parent.absoluteFilePath())
-            .entryList({prefix + QStringLiteral("replaced-*")}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString &name : asides)
-        acted = removeEmptyTree(parent.absoluteFilePath() + QLatin1Char('/') + name) || acted;
-    return acted;
 }
 
 bool VaultRestore::moveFile(const QString &from, const QString &to)
@@ -343,7 +217,9 @@ VaultRestore::Result VaultRestore::run(TAVVault *vault, const QString &backupFol
     }
     // An earlier restore that was killed is honoured first, and its staging
     // folders go.
-    recover(folder);
+    RestoreJournal::recover(folder, vault->getKey());
+    // From here on the vault's own loads leave this restore's journal alone.
+    const RestoreJournal::Hold hold(folder);
     if (!QFileInfo(backupFolder + QStringLiteral("/index.dat")).isFile()) {
         m_message = RestoreWizardText::tr("The backup holds no vault index.");
         return Failed;
@@ -384,9 +260,31 @@ VaultRestore::Result VaultRestore::runStaged(TAVVault *vault, const QString &bac
 {
     const QString folder = vault->getFullPhysicalVaultPath();
     const QString staging = makeBeside(folder, "restore");
-    if (staging.isEmpty()) {
-        m_message = RestoreWizardText::tr("No room could be made beside the vault folder %1 to restore into.").arg(folder);
+    const QString aside = staging.isEmpty() ? QString() : makeBeside(folder, "replaced");
+    const QString journalFile = RestoreJournal::path(folder);
+    // Journalled before anything is copied: a restore killed at any point
+    // leaves nothing beside the vault that the next load does not clear up.
+    RestoreJournal::Record journal;
+    journal.state = RestoreJournal::Copying;
+    journal.staging = QFileInfo(staging).fileName();
+    journal.aside = QFileInfo(aside).fileName();
+    const auto abandon = [&] {
+        if (!staging.isEmpty())
+            FileUtils::removeDir(staging, false);
+        if (!aside.isEmpty())
+            removeEmptyTree(aside);
+        QFile::remove(journalFile);
         loadBack(vault, saved);
+    };
+    if (aside.isEmpty()) {
+        m_message = RestoreWizardText::tr("No room could be made beside the vault folder %1 to restore into.").arg(folder);
+        abandon();
+        return Failed;
+    }
+    if (!RestoreJournal::write(folder, key, journal)) {
+        m_message = RestoreWizardText::tr("The backup could not be copied: %1 The vault was not changed.")
+                        .arg(QDir::toNativeSeparators(journalFile));
+        abandon();
         return Failed;
     }
 
@@ -394,14 +292,12 @@ VaultRestore::Result VaultRestore::runStaged(TAVVault *vault, const QString &bac
     connect(&copier, &Backup::progress, this, &VaultRestore::addProgress);
     if (copier.toFolder(backupFolder, staging) != 0 || !syncVolume(staging)) {
         m_message = RestoreWizardText::tr("The backup could not be copied: %1 The vault was not changed.").arg(copier.errorString());
-        FileUtils::removeDir(staging, false);
-        loadBack(vault, saved);
+        abandon();
         return Failed;
     }
     if (!verify(staging, key)) {
         m_message += QLatin1Char(' ') + RestoreWizardText::tr("The vault was not changed.");
-        FileUtils::removeDir(staging, false);
-        loadBack(vault, saved);
+        abandon();
         return Failed;
     }
 
@@ -409,32 +305,35 @@ VaultRestore::Result VaultRestore::runStaged(TAVVault *vault, const QString &bac
     for (const QString &state : TAVSync::stateFiles(staging))
         QFile::remove(state);
 
-    const QString aside = makeBeside(folder, "replaced");
     QStringList files;
     QStringList folders;
     listTree(staging, &files, &folders);
+    // The version record and the index go last: while the vault's index is
+    // not yet the restored one, some of the restored files may be missing;
+    // once it is, every one is in place.
+    for (const QString &last : {QStringLiteral("version.dat"), QStringLiteral("index.dat")})
+        if (files.removeOne(last))
+            files << last;
     QList<Moved> moves;
     QStringList madeFolders;
-    bool placed = !aside.isEmpty();
+    bool placed = true;
 
     // The switch is journalled before its first rename: killed at any point,
-    // the next start puts the vault back as it was, or finishes it once the
-    // restored vault had loaded.
-    Journal journal;
-    journal.state = Switching;
-    journal.staging = staging;
-    journal.aside = aside;
+    // the next load puts the vault back as it was, or finishes it once every
+    // file was in place.
+    journal.state = RestoreJournal::Switching;
+    journal.oldIndex = RestoreJournal::indexDigest(folder);
+    journal.newIndex = RestoreJournal::indexDigest(staging);
     for (const QString &relative : qAsConst(files))
         if (!exists(folder + QLatin1Char('/') + relative))
             journal.newFiles << relative;
-    const QString journalFile = journalPath(folder);
-    if (placed && !writeJournal(journalFile, journal)) {
+    for (const QString &relative : qAsConst(folders))
+        if (!exists(folder + QLatin1Char('/') + relative))
+            journal.madeFolders << relative;
+    if (!RestoreJournal::write(folder, key, journal)) {
         m_message = RestoreWizardText::tr("The backup could not be copied: %1 The vault was not changed.")
                         .arg(QDir::toNativeSeparators(journalFile));
-        FileUtils::removeDir(staging, false);
-        removeEmptyTree(aside);
-        QFile::remove(journalFile);
-        loadBack(vault, saved);
+        abandon();
         return Failed;
     }
     step();
@@ -499,8 +398,8 @@ VaultRestore::Result VaultRestore::runStaged(TAVVault *vault, const QString &bac
     // journal that can't say it is a failure like any other, undone here.
     bool loaded = placed && load(vault, key);
     if (loaded) {
-        journal.state = Committed;
-        if (!writeJournal(journalFile, journal)) {
+        journal.state = RestoreJournal::Committed;
+        if (!RestoreJournal::write(folder, key, journal)) {
             LOG_ERROR << "the restore journal could not be marked committed" << journalFile;
             m_message = RestoreWizardText::tr("The backup could not be copied: %1 The vault was not changed.")
                             .arg(QDir::toNativeSeparators(journalFile));

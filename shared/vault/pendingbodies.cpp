@@ -1,22 +1,41 @@
 #include "pendingbodies.h"
 
 #include "atomicfilewriter.h"
+#include "folderhandle.h"
 #include "tavcryptofile.h"
 #include "tavlogging.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QMessageAuthenticationCode>
 #include <QRegularExpression>
 
-#include <sys/stat.h>
+#include <openssl/crypto.h>
 
 namespace {
+
+constexpr int kMacBytes = 32;
+// Far more names than any job writes at once.
+constexpr qint64 kMaxListBytes = qint64(64) << 20;
 
 bool isBodyName(const QString &name)
 {
     static const QRegularExpression form(QStringLiteral("\\A[0-9A-Za-z]{32}\\z"));
     return form.match(name).hasMatch();
+}
+
+// The list is encrypted like every data file, which proves nothing: the
+// keystream of any other data file of the vault opens it. It is signed too,
+// with a key made from the vault's, so a list no one but this program could
+// have written orders no removal.
+QByteArray macOf(const TAVKey &key, const QByteArray &names)
+{
+    const QByteArray listKey =
+        QMessageAuthenticationCode::hash(QByteArrayLiteral("pending bodies"), key.key, QCryptographicHash::Sha256);
+    return QMessageAuthenticationCode::hash(names, listKey, QCryptographicHash::Sha256);
 }
 
 } // namespace
@@ -31,9 +50,14 @@ bool PendingBodies::record(const QString &vaultFolder, TAVCipher cipher, const T
     QStringList names = read(vaultFolder, key);
     names += bodyNames;
     QByteArray payload;
-    QDataStream stream(&payload, QIODevice::WriteOnly);
-    stream.setVersion(15);
-    stream << names;
+    {
+        QDataStream stream(&payload, QIODevice::WriteOnly);
+        stream.setVersion(15);
+        stream << quint32(names.size());
+        for (const QString &name : qAsConst(names))
+            stream << name;
+    }
+    payload += macOf(key, payload);
     QString error;
     const int written = AtomicFileWriter::writeDataFile(fileName(vaultFolder), cipher, key, 1, payload, &error);
     if (written != AtomicFileWriter::Written) {
@@ -46,8 +70,13 @@ bool PendingBodies::record(const QString &vaultFolder, TAVCipher cipher, const T
 QStringList PendingBodies::read(const QString &vaultFolder, const TAVKey &key)
 {
     const QString path = fileName(vaultFolder);
-    if (!QFileInfo::exists(path))
+    const FolderHandle::Kind kind = FolderHandle::open(QDir::cleanPath(vaultFolder)).kind(QStringLiteral("pending.dat"));
+    if (kind == FolderHandle::Missing)
         return {};
+    if (kind != FolderHandle::File) {
+        LOG_ERROR << "the list of pending bodies is not a file" << path;
+        return {};
+    }
     TAVCryptoFile file(path);
     TAVCipher cipher = TAV_CIPHER_NONE;
     unsigned int version = 0;
@@ -56,13 +85,37 @@ QStringList PendingBodies::read(const QString &vaultFolder, const TAVKey &key)
         return {};
     }
     const qint64 expected = file.size() - file.pos();
+    if (expected > kMaxListBytes) {
+        LOG_ERROR << "the list of pending bodies is too large to be one" << path;
+        return {};
+    }
     const QByteArray payload = file.readAll();
-    QDataStream stream(payload);
+    if (file.error() != QFileDevice::NoError || payload.size() != expected || payload.size() < kMacBytes) {
+        LOG_ERROR << "the list of pending bodies can't be read" << path;
+        return {};
+    }
+    const QByteArray list = payload.left(payload.size() - kMacBytes);
+    const QByteArray mac = macOf(key, list);
+    if (CRYPTO_memcmp(mac.constData(), payload.constData() + list.size(), kMacBytes) != 0) {
+        LOG_ERROR << "the list of pending bodies was not written for this vault: nothing removed" << path;
+        return {};
+    }
+    QDataStream stream(list);
     stream.setVersion(15);
+    quint32 count = 0;
+    stream >> count;
+    // Each name takes at least its four-byte length.
+    if (stream.status() != QDataStream::Ok || qint64(count) > list.size() / 4) {
+        LOG_ERROR << "the list of pending bodies is damaged" << path;
+        return {};
+    }
     QStringList names;
-    stream >> names;
-    if (file.error() != QFileDevice::NoError || payload.size() != expected || stream.status() != QDataStream::Ok
-        || !stream.atEnd()) {
+    for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        QString name;
+        stream >> name;
+        names << name;
+    }
+    if (stream.status() != QDataStream::Ok || !stream.atEnd()) {
         LOG_ERROR << "the list of pending bodies is damaged" << path;
         return {};
     }
@@ -81,14 +134,17 @@ int PendingBodies::removeUncommitted(const QString &vaultFolder, const TAVKey &k
     if (!QFileInfo::exists(fileName(vaultFolder)))
         return 0;
     int removed = 0;
+    // Reached through the open vault folder: a body folder that is a link
+    // (to the user's home, say) is not followed.
+    const FolderHandle folder = FolderHandle::open(QDir::cleanPath(vaultFolder));
     for (const QString &name : read(vaultFolder, key)) {
         if (!isBodyName(name) || owned.contains(name))
             continue;
-        const QString body = vaultFolder + QLatin1Char('/') + name.left(2) + QLatin1Char('/') + name;
-        struct stat st;
-        if (::lstat(QFile::encodeName(body).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        const QString relative = name.left(2) + QLatin1Char('/') + name;
+        const QString body = vaultFolder + QLatin1Char('/') + relative;
+        if (folder.kind(relative) != FolderHandle::File)
             continue;
-        if (QFile::remove(body)) {
+        if (folder.removeFile(relative)) {
             LOG_INFO << "removed a body no index names, left by a job that ended before its save:" << body;
             ++removed;
         }

@@ -11,8 +11,9 @@
 // The bodies a job writes into a vault folder before the save of the index
 // that will name them: listed first ("pending.dat", a data file under the
 // vault's key), so that a job killed before its save leaves a list, and the
-// next load removes the listed bodies its index does not name. A list that
-// does not open under the key (damaged, forged) removes nothing.
+// next load removes the listed bodies its index does not name. The list is
+// signed with a key made from the vault's: one that does not open under the
+// key or whose signature fails (damaged, forged) removes nothing.
 class PendingBodies
 {
 public:

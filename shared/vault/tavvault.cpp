@@ -2,6 +2,7 @@
 
 #include "atomicfilewriter.h"
 #include "pendingbodies.h"
+#include "restorejournal.h"
 #include "safefile.h"
 #include "tavcryptofile.h"
 #include "tavexception.h"
@@ -410,6 +411,10 @@ int TAVVault::load()
         return VaultFailed;
     }
     releaseDetached();
+    // A restore cut off part-way is finished or undone before anything reads
+    // the vault, whoever loads it.
+    if (hasFolder())
+        RestoreJournal::recover(fullPhysicalVaultPath, key);
 
     TAVCryptoFile file(getVaultIdxFileName());
     TAVCipher fileCipher = TAV_CIPHER_NONE;
