@@ -16,6 +16,10 @@
 
 namespace {
 
+// Body names under the two body folders the tests plant as links.
+const QString kZz = QStringLiteral("zz/zz0123456789abcdef0123456789abcd");
+const QString kYy = QStringLiteral("yy/yy0123456789abcdef0123456789abcd");
+
 using Files = QMap<QString, QByteArray>;
 
 // Every file and folder below a folder (folders as "<folder>"), not following links.
@@ -89,6 +93,7 @@ void TestRestoreJournal::init()
     QVERIFY(QDir().mkpath(vaultFolder()));
     QVERIFY(QDir().mkpath(outside() + "/docs"));
     QVERIFY(writeBytes(outside() + "/precious.txt", "the user's own file"));
+    QVERIFY(writeBytes(outside() + "/" + kZz.mid(3), "the user's own file too"));
     for (int i = 0; i < 4; ++i)
         QVERIFY(writeBytes(outside() + QString("/docs/doc%1.txt").arg(i), "a document"));
     TAVVault vault(nullptr, "Photos", vaultFolder(), TAV_AES256, key);
@@ -120,6 +125,7 @@ void TestRestoreJournal::plantedJournalsChangeNothing_data()
     QTest::newRow("signed, for another state of the vault") << 6;
     QTest::newRow("the journal a link to a signed one") << 7;
     QTest::newRow("cut short") << 8;
+    QTest::newRow("signed, a name of no vault file's form") << 9;
 }
 
 void TestRestoreJournal::plantedJournalsChangeNothing()
@@ -132,7 +138,7 @@ void TestRestoreJournal::plantedJournalsChangeNothing()
     QCOMPARE(index.size(), 32);
     // Every row names the outside file through a link the vault holds.
     QVERIFY(QFile::link(outside(), vaultFolder() + "/zz"));
-    const QStringList victims{"zz/precious.txt", "index.dat"};
+    const QStringList victims{kZz, "index.dat"};
     QByteArray bytes;
     switch (kind) {
     case 0: {
@@ -179,6 +185,10 @@ void TestRestoreJournal::plantedJournalsChangeNothing()
                                      body(2, staging, aside, index, QByteArray(32, 'n'), victims))
                     .left(40);
         break;
+    case 9:
+        bytes = RestoreJournal::sign(vaultFolder(), key,
+                                     body(2, staging, aside, index, QByteArray(32, 'n'), {"../outside/precious.txt"}));
+        break;
     }
     if (!bytes.isEmpty())
         QVERIFY(writeBytes(journal, bytes));
@@ -213,13 +223,13 @@ void TestRestoreJournal::rollbackNeverReachesThroughALink()
     record.aside = aside;
     record.oldIndex = RestoreJournal::indexDigest(vaultFolder());
     record.newIndex = QByteArray(32, 'n');
-    record.newFiles = QStringList{"zz/precious.txt", "new.dat"};
+    record.newFiles = QStringList{kZz, "new.dat"};
     record.madeFolders = QStringList{"mm"};
     QVERIFY(QFile::link(outside(), vaultFolder() + "/zz"));
     QVERIFY(QFile::link(outside() + "/docs", vaultFolder() + "/yy"));
     QVERIFY(QDir().mkpath(vaultFolder() + "/mm"));
     QVERIFY(writeBytes(vaultFolder() + "/new.dat", "placed by the restore"));
-    QVERIFY(put(beside(aside) + "/yy/doc9.txt", "set aside"));
+    QVERIFY(put(beside(aside) + "/" + kYy, "set aside"));
     QVERIFY(put(beside(staging) + "/index.dat", "staged"));
     QVERIFY(RestoreJournal::write(vaultFolder(), key, record));
     const Files outsideBefore = treeOf(outside());
@@ -230,7 +240,7 @@ void TestRestoreJournal::rollbackNeverReachesThroughALink()
     QCOMPARE(RestoreJournal::recover(vaultFolder(), key), RestoreJournal::Stuck);
     QCOMPARE(treeOf(outside()), outsideBefore);
     QVERIFY(!QFileInfo::exists(vaultFolder() + "/new.dat"));
-    QCOMPARE(fileBytes(beside(aside) + "/yy/doc9.txt"), QByteArray("set aside"));
+    QCOMPARE(fileBytes(beside(aside) + "/" + kYy), QByteArray("set aside"));
     QVERIFY(QFileInfo::exists(RestoreJournal::path(vaultFolder())));
     QCOMPARE(notices.size(), 1);
     QCOMPARE(notices.at(0).at(1).toInt(), int(RestoreJournal::Stuck));
@@ -240,7 +250,7 @@ void TestRestoreJournal::rollbackNeverReachesThroughALink()
     QVERIFY(QFile::remove(vaultFolder() + "/yy"));
     QCOMPARE(RestoreJournal::recover(vaultFolder(), key), RestoreJournal::RolledBack);
     QCOMPARE(treeOf(outside()), outsideBefore);
-    QCOMPARE(fileBytes(vaultFolder() + "/yy/doc9.txt"), QByteArray("set aside"));
+    QCOMPARE(fileBytes(vaultFolder() + "/" + kYy), QByteArray("set aside"));
     QVERIFY(!QFileInfo::exists(vaultFolder() + "/mm"));
     QCOMPARE(QDir(dir->filePath("drive")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"Photos"});

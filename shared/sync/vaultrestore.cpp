@@ -308,6 +308,14 @@ VaultRestore::Result VaultRestore::runStaged(TAVVault *vault, const QString &bac
     QStringList files;
     QStringList folders;
     listTree(staging, &files, &folders);
+    // Only what a vault folder holds is placed; anything else a backup
+    // folder may have gained goes with the staging copy.
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [](const QString &name) { return !RestoreJournal::isVaultFileName(name); }),
+                files.end());
+    folders.erase(std::remove_if(folders.begin(), folders.end(),
+                                 [](const QString &name) { return !RestoreJournal::isBodyFolderName(name); }),
+                  folders.end());
     // The version record and the index go last: while the vault's index is
     // not yet the restored one, some of the restored files may be missing;
     // once it is, every one is in place.

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <openssl/crypto.h>
@@ -65,21 +66,30 @@ bool isBesideName(const QString &vaultFolder, const QString &name, const QString
     return true;
 }
 
-// A path below the vault folder: one or two plain steps.
-bool isRelativeInside(const QString &relative)
+// The vault's own name forms: its data files, a body folder, a body.
+bool isVaultFile(const QString &relative)
 {
-    const QStringList steps = relative.split(QLatin1Char('/'));
-    if (steps.size() > 2)
-        return false;
-    for (const QString &step : steps)
-        if (step.isEmpty() || step == QLatin1String(".") || step == QLatin1String("..") || step.contains(QChar()))
-            return false;
-    return true;
+    static const QRegularExpression form(
+        QStringLiteral("\\A(?:[a-z]+\\.dat|([0-9A-Za-z]{2})/\\1[0-9A-Za-z]{30})\\z"));
+    return form.match(relative).hasMatch();
+}
+
+// A peer's sync state, which a restore sets aside with the files it replaces.
+bool isStateFile(const QString &name)
+{
+    static const QRegularExpression form(QStringLiteral("\\A[0-9a-f]{32}\\.sync\\z"));
+    return form.match(name).hasMatch();
+}
+
+bool isBodyFolder(const QString &relative)
+{
+    static const QRegularExpression form(QStringLiteral("\\A[0-9A-Za-z]{2}\\z"));
+    return form.match(relative).hasMatch();
 }
 
 // A list read with its count bounded by the bytes left: Qt's own reader
 // reserves whatever count it finds before reading a single entry.
-bool readNames(QDataStream &in, qint64 left, QStringList *names)
+bool readNames(QDataStream &in, qint64 left, bool (*isName)(const QString &), QStringList *names)
 {
     quint32 count = 0;
     in >> count;
@@ -88,7 +98,7 @@ bool readNames(QDataStream &in, qint64 left, QStringList *names)
     for (quint32 i = 0; i < count; ++i) {
         QString name;
         in >> name;
-        if (in.status() != QDataStream::Ok || !isRelativeInside(name))
+        if (in.status() != QDataStream::Ok || !isName(name))
             return false;
         names->append(name);
     }
@@ -147,6 +157,16 @@ bool RestoreJournal::isStagingName(const QString &vaultFolder, const QString &na
 bool RestoreJournal::isAsideName(const QString &vaultFolder, const QString &name)
 {
     return isBesideName(vaultFolder, name, QStringLiteral("replaced"));
+}
+
+bool RestoreJournal::isVaultFileName(const QString &relative)
+{
+    return isVaultFile(relative);
+}
+
+bool RestoreJournal::isBodyFolderName(const QString &relative)
+{
+    return isBodyFolder(relative);
 }
 
 QByteArray RestoreJournal::encode(const QString &vaultFolder, const TAVKey &key, const Record &record)
@@ -211,7 +231,8 @@ RestoreJournal::ReadResult RestoreJournal::read(const QString &vaultFolder, cons
         || (state != Copying && state != Switching && state != Committed))
         return Unreadable;
     read.state = State(state);
-    if (!readNames(in, body.size(), &read.newFiles) || !readNames(in, body.size(), &read.madeFolders) || !in.atEnd())
+    if (!readNames(in, body.size(), isVaultFile, &read.newFiles)
+        || !readNames(in, body.size(), isBodyFolder, &read.madeFolders) || !in.atEnd())
         return Unreadable;
     // Signed, yet only the restore's own folder names are ever acted on.
     if (!isStagingName(folder, read.staging) || !isAsideName(folder, read.aside))
@@ -270,16 +291,16 @@ RestoreJournal::Outcome RestoreJournal::apply(const FolderHandle &parent, const 
         for (const QString &entry : aside.entries()) {
             const FolderHandle::Kind kind = aside.kind(entry);
             bool ok = true;
-            if (kind == FolderHandle::File) {
+            if (kind == FolderHandle::File && (isVaultFile(entry) || isStateFile(entry))) {
                 ok = aside.rename(entry, vault, entry);
-            } else if (kind == FolderHandle::Folder) {
+            } else if (kind == FolderHandle::Folder && isBodyFolder(entry)) {
                 const FolderHandle from = aside.folder(entry);
                 ok = vault.makeFolder(entry);
                 const FolderHandle to = vault.folder(entry);
                 for (const QString &file : from.entries()) {
                     if (!ok)
                         break;
-                    if (from.kind(file) == FolderHandle::File)
+                    if (from.kind(file) == FolderHandle::File && isVaultFile(entry + QLatin1Char('/') + file))
                         ok = from.rename(file, to, file);
                 }
             }

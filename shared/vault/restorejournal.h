@@ -55,6 +55,10 @@ public:
     // The folder names a restore of `vaultFolder` makes beside it.
     static bool isStagingName(const QString &vaultFolder, const QString &name);
     static bool isAsideName(const QString &vaultFolder, const QString &name);
+    // The names a restore places in a vault folder: its data files
+    // ("index.dat"), body folders ("0a") and bodies ("0a/0a<30 more>").
+    static bool isVaultFileName(const QString &relative);
+    static bool isBodyFolderName(const QString &relative);
 
     // Written whole and synced; false when not.
     static bool write(const QString &vaultFolder, const TAVKey &key, const Record &record);
