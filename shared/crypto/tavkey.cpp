@@ -1,16 +1,17 @@
 #include "tavkey.h"
 
 #include "aes128.h"
+#include "cryptothreadstate.h"
 #include "keystream.h"
 #include "randomsource.h"
 #include "tavexception.h"
 #include "tavlogging.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QtEndian>
 
 #include <openssl/crypto.h>
+#include <openssl/evp.h>
 
 #include <cstring>
 
@@ -21,10 +22,39 @@ constexpr int kKeyBytes = 128;
 // The derivation's fixed salt: these 32 ASCII characters, not decoded.
 const char kSalt[] = "3b9d0e72a5c14f86d2e7b01c9a4f6e38";
 
-QByteArray md5(const QByteArray &data)
+// MD5 through one context for the whole derivation: OpenSSL clears the
+// context's state when it is freed, so no trace of the password's hash is
+// left behind in memory (Qt's own hash object frees its state uncleared).
+class Md5
 {
-    return QCryptographicHash::hash(data, QCryptographicHash::Md5);
-}
+public:
+    Md5() : m_ctx(EVP_MD_CTX_new())
+    {
+        CryptoThreadState::releaseAtThreadEnd();
+    }
+    ~Md5() { EVP_MD_CTX_free(m_ctx); }
+    Md5(const Md5 &) = delete;
+    Md5 &operator=(const Md5 &) = delete;
+
+    // Throws TAVException when OpenSSL fails: a derived key can't be half right.
+    QByteArray operator()(const QByteArray &data)
+    {
+        unsigned char digest[16];
+        unsigned int size = 0;
+        if (!m_ctx || EVP_DigestInit_ex(m_ctx, EVP_md5(), nullptr) != 1
+            || EVP_DigestUpdate(m_ctx, data.constData(), size_t(data.size())) != 1
+            || EVP_DigestFinal_ex(m_ctx, digest, &size) != 1 || size != sizeof digest) {
+            LOG_ERROR << "MD5 failed";
+            throw TAVException(QCoreApplication::translate("MainWindowClass", "Could not derive the key."));
+        }
+        QByteArray out(reinterpret_cast<const char *>(digest), int(sizeof digest));
+        OPENSSL_cleanse(digest, sizeof digest);
+        return out;
+    }
+
+private:
+    EVP_MD_CTX *m_ctx;
+};
 
 void cleanse(QByteArray &bytes)
 {
@@ -97,6 +127,7 @@ QByteArray TAVKey::pbkdf2(const QString &password, int length)
     std::memcpy(work, kSalt, 32);
     QByteArray secret = password.toLatin1();
     QByteArray out;
+    Md5 md5;
     quint32 block = 1;
     for (int remaining = length; remaining > 0; remaining -= 16, ++block) {
         work[32] = char(block >> 24);
@@ -199,7 +230,7 @@ bool TAVKey::operator==(const TAVKey &other) const
 
 QString TAVKey::hash() const
 {
-    return QString::fromLatin1(md5(key).toHex().toUpper());
+    return QString::fromLatin1(Md5()(key).toHex().toUpper());
 }
 
 QDataStream &operator<<(QDataStream &stream, const TAVKey &key)

@@ -49,19 +49,46 @@ bool PendingBodies::record(const QString &vaultFolder, TAVCipher cipher, const T
 {
     QStringList names = read(vaultFolder, key);
     names += bodyNames;
-    QByteArray payload;
-    {
-        QDataStream stream(&payload, QIODevice::WriteOnly);
-        stream.setVersion(15);
-        stream << quint32(names.size());
-        for (const QString &name : qAsConst(names))
-            stream << name;
-    }
+    QByteArray payload = encode(names);
     payload += macOf(key, payload);
     QString error;
     const int written = AtomicFileWriter::writeDataFile(fileName(vaultFolder), cipher, key, 1, payload, &error);
     if (written != AtomicFileWriter::Written) {
         LOG_ERROR << "could not write the list of pending bodies" << written << error;
+        return false;
+    }
+    return true;
+}
+
+QByteArray PendingBodies::encode(const QStringList &names)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(15);
+    stream << quint32(names.size());
+    for (const QString &name : names)
+        stream << name;
+    return bytes;
+}
+
+bool PendingBodies::parse(const QByteArray &list, QStringList *names)
+{
+    names->clear();
+    QDataStream stream(list);
+    stream.setVersion(15);
+    quint32 count = 0;
+    stream >> count;
+    // Each name takes at least its four-byte length: Qt's own list reader
+    // would reserve whatever count it finds before reading a single name.
+    if (stream.status() != QDataStream::Ok || qint64(count) > list.size() / 4)
+        return false;
+    for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        QString name;
+        stream >> name;
+        names->append(name);
+    }
+    if (stream.status() != QDataStream::Ok || !stream.atEnd()) {
+        names->clear();
         return false;
     }
     return true;
@@ -100,22 +127,8 @@ QStringList PendingBodies::read(const QString &vaultFolder, const TAVKey &key)
         LOG_ERROR << "the list of pending bodies was not written for this vault: nothing removed" << path;
         return {};
     }
-    QDataStream stream(list);
-    stream.setVersion(15);
-    quint32 count = 0;
-    stream >> count;
-    // Each name takes at least its four-byte length.
-    if (stream.status() != QDataStream::Ok || qint64(count) > list.size() / 4) {
-        LOG_ERROR << "the list of pending bodies is damaged" << path;
-        return {};
-    }
     QStringList names;
-    for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
-        QString name;
-        stream >> name;
-        names << name;
-    }
-    if (stream.status() != QDataStream::Ok || !stream.atEnd()) {
+    if (!parse(list, &names)) {
         LOG_ERROR << "the list of pending bodies is damaged" << path;
         return {};
     }

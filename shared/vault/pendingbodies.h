@@ -31,6 +31,11 @@ public:
 
     static QString fileName(const QString &vaultFolder);
 
+    // The list's plain bytes before its signature: a count, then the names.
+    static QByteArray encode(const QStringList &names);
+    // False, with no names, for bytes that are not a whole list.
+    static bool parse(const QByteArray &list, QStringList *names);
+
 private:
     PendingBodies() = delete;
 };
