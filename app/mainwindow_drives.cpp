@@ -69,7 +69,7 @@ bool MainWindow::refresh_vaults()
         case TAV_VAULT_FLASH:
             // Its drive plugged in, and the vault's folder on it.
             if (TAVStickManager::isFlashDriveAvailable(entry.location)) {
-                folder = TAVStickManager::getPathBySerialNo(entry.location) + entry.path;
+                folder = TAVFileSystem::driveVaultFolder(TAVStickManager::getPathBySerialNo(entry.location), entry.path);
                 reachable = QFileInfo(folder).isDir();
             }
             break;

@@ -42,7 +42,7 @@ QString reachableFolder(const TAVFileSystemEntry &entry)
     case TAV_VAULT_PARTNER_FLASH:
     case TAV_VAULT_FLASH:
         if (TAVStickManager::isFlashDriveAvailable(entry.location))
-            folder = TAVStickManager::getPathBySerialNo(entry.location) + entry.path;
+            folder = TAVFileSystem::driveVaultFolder(TAVStickManager::getPathBySerialNo(entry.location), entry.path);
         break;
     case TAV_VAULT_LOCAL:
         if (entry.location == Utils::getHostName())

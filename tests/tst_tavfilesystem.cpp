@@ -25,6 +25,8 @@ class TestTAVFileSystem : public QObject
 private slots:
     void init();
     void cleanup();
+    void driveVaultStaysOnTheDrive_data();
+    void driveVaultStaysOnTheDrive();
 
     void knownListReadsAndWritesBack();
     void emptyList();
@@ -614,6 +616,33 @@ void TestTAVFileSystem::entryListIsAStreamableMetaType()
     stream >> read;
     QCOMPARE(read.userType(), type);
     QVERIFY(read.value<TAVFileSystemEntryList>() == entries);
+}
+
+void TestTAVFileSystem::driveVaultStaysOnTheDrive_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<QString>("folder"); // below the mount point; empty: refused
+    QTest::newRow("a folder") << "/Vaults/Photos" << "/Vaults/Photos";
+    QTest::newRow("doubled slashes") << "//Vaults//Photos/" << "//Vaults//Photos/";
+    QTest::newRow("up and out") << "/../outvault" << "";
+    QTest::newRow("up and out, deeper") << "/Vaults/../../outvault" << "";
+    QTest::newRow("a dot step") << "/./Vaults" << "";
+    QTest::newRow("through a link") << "/link/Photos" << "";
+    QTest::newRow("a link itself") << "/link" << "";
+}
+
+void TestTAVFileSystem::driveVaultStaysOnTheDrive()
+{
+    QFETCH(QString, relative);
+    QFETCH(QString, folder);
+    QTemporaryDir drive;
+    QVERIFY(drive.isValid());
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir().mkpath(drive.filePath("Vaults/Photos")));
+    QVERIFY(QDir().mkpath(elsewhere.filePath("Photos")));
+    QVERIFY(QFile::link(elsewhere.path(), drive.filePath("link")));
+    QCOMPARE(TAVFileSystem::driveVaultFolder(drive.path(), relative),
+             folder.isEmpty() ? QString() : drive.path() + folder);
 }
 
 QTEST_GUILESS_MAIN(TestTAVFileSystem)

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 // The settings file's bytes are built here by hand, independently of Qt's
@@ -124,6 +126,8 @@ private slots:
     void truncatedFileIsDamage();
     void damagedFileIsDamage_data();
     void damagedFileIsDamage();
+    void notASettingsFileIsNotRead_data();
+    void notASettingsFileIsNotRead();
 
     void failedWriteKeepsOldFile();
     void writeIntoVanishedFolderFails();
@@ -380,6 +384,52 @@ void TestTAVSettings::damagedFileIsDamage()
     QCOMPARE(fileBytes(kept), file);
     QVERIFY(!QFileInfo::exists(m_path));
     QVERIFY(QFile::remove(kept));
+}
+
+void TestTAVSettings::notASettingsFileIsNotRead_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("a FIFO") << 0;
+    QTest::newRow("a link to /dev/zero") << 1;
+    QTest::newRow("200 MB") << 2;
+    QTest::newRow("a link to a good settings file") << 3;
+}
+
+void TestTAVSettings::notASettingsFileIsNotRead()
+{
+    QFETCH(int, kind);
+    // Each would hang the start, fill the memory or read a file elsewhere;
+    // each is refused without being read, and set aside as damage.
+    const QString good = m_dir->filePath("elsewhere.dat");
+    switch (kind) {
+    case 0:
+        QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+        break;
+    case 1:
+        QVERIFY(QFile::link("/dev/zero", m_path));
+        break;
+    case 2: {
+        QFile big(m_path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(qint64(200) << 20));
+        break;
+    }
+    case 3:
+        store({"Vkey"}, {2});
+        m_settings->setFileName(good);
+        QCOMPARE(m_settings->write(), int(TAVSettings::WriteOk));
+        m_settings->setFileName(m_path);
+        QVERIFY(QFile::link(good, m_path));
+        break;
+    }
+    QCOMPARE(m_settings->read(), int(TAVSettings::ReadDamaged));
+    m_settings->beginGroup("Settings");
+    QVERIFY(!m_settings->value("Vkey").isValid());
+    m_settings->endGroup();
+    QVERIFY(m_settings->keptDamagedFile().startsWith(m_path + ".damaged-"));
+    QVERIFY(!QFileInfo::exists(m_path) && !QFileInfo(m_path).isSymLink());
+    if (kind == 3)
+        QVERIFY(QFileInfo(good).isFile());
 }
 
 void TestTAVSettings::failedWriteKeepsOldFile()

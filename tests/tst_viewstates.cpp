@@ -112,6 +112,20 @@ void TestViewStates::splitterStates()
     huge.replace(8, 4, be32(0x7ffffff0));
     QVERIFY(!ViewStates::splitterStateFits(huge, 2));
     QVERIFY(!ViewStates::splitterStateFits(good.left(10), 2));
+
+    // Every field after the sizes: marker, version, count and two sizes take
+    // 20 bytes; then collapsible (1), handle width (4), opaque resize (1),
+    // orientation (4) and whether opaque resize was set (1).
+    QCOMPARE(good.size(), 20 + 1 + 4 + 1 + 4 + 1);
+    const auto with = [&good](int at, const QByteArray &bytes) { return QByteArray(good).replace(at, bytes.size(), bytes); };
+    QVERIFY(!ViewStates::splitterStateFits(with(21, be32(0x7fffffff)), 2)); // a handle of two billion pixels
+    QVERIFY(!ViewStates::splitterStateFits(with(21, be32(0x80000000)), 2)); // a negative one
+    QVERIFY(!ViewStates::splitterStateFits(with(12, be32(0xffffff00)), 2)); // a negative size
+    QVERIFY(!ViewStates::splitterStateFits(with(4, be32(7)), 2));           // a version Qt never wrote
+    QVERIFY(!ViewStates::splitterStateFits(with(26, be32(3)), 2));          // no such orientation
+    QVERIFY(!ViewStates::splitterStateFits(with(20, QByteArray(1, '\x02')), 2)); // not a flag
+    QVERIFY(!ViewStates::splitterStateFits(good + QByteArray(1, '\0'), 2)); // bytes past the end
+    QVERIFY(ViewStates::splitterStateFits(with(21, be32(12)), 2));          // a wider handle is fine
 }
 
 // A main window's state: what Qt writes for a window like the program's

@@ -216,6 +216,44 @@ bool FileUtils::removeFile(const QString &path, bool secure)
     return true;
 }
 
+int FileUtils::openStoredFile(const QString &path, qint64 maxBytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    int failure = 0;
+    if (::fstat(fd, &st) != 0)
+        failure = errno;
+    else if (S_ISDIR(st.st_mode))
+        failure = EISDIR;
+    else if (!S_ISREG(st.st_mode))
+        failure = EINVAL;
+    else if (st.st_size > maxBytes)
+        failure = EFBIG;
+    // Reads of a regular file block as usual.
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        failure = errno;
+    if (failure != 0) {
+        ::close(fd);
+        errno = failure;
+        return -1;
+    }
+    return fd;
+}
+
+bool FileUtils::openStored(QFile &file, qint64 maxBytes)
+{
+    const int fd = openStoredFile(file.fileName(), maxBytes);
+    if (fd < 0)
+        return false;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 bool FileUtils::removeDirAt(int parentFd, const QByteArray &name, bool secure, const QString &path)
 {
     return removeTreeAt(parentFd, name, secure, path);
@@ -604,8 +642,21 @@ void FileUtils::makePath(const QString &path)
 
 bool FileUtils::makeFolder(const QString &path)
 {
-    // One mkdir tells; something else in its place fails the writes into it.
-    return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0 || errno == EEXIST;
+    // One mkdir tells; what stands in its place must be a folder, not a link
+    // to one (planted on the drive, it would take bodies outside the vault).
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0777) == 0)
+        return true;
+    if (errno != EEXIST)
+        return false;
+    struct stat st;
+    if (::lstat(native.constData(), &st) != 0)
+        return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR;
+        return false;
+    }
+    return true;
 }
 
 int FileUtils::setModificationTime(const QString &path, const QDateTime &time)

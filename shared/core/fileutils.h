@@ -14,6 +14,8 @@ class QFileInfo;
 //
 // Removal never follows a symbolic link: a link is removed as itself and its
 // target keeps every byte.
+class QFile;
+
 class FileUtils
 {
 public:
@@ -41,6 +43,15 @@ public:
     // only names it in the log.
     static bool removeDirAt(int parentFd, const QByteArray &name, bool secure, const QString &path);
     static void removeList(const QStringList &paths, bool secure);
+    // Opens, read-only, a file the program reads from a drive or a vault
+    // folder, where anyone may have put anything: the file itself must not be
+    // a link and must be a regular file (a FIFO would block the start for
+    // ever, a device never end) of at most `maxBytes`. The descriptor, or -1
+    // with errno set (ELOOP a link, EISDIR a folder, EINVAL another
+    // kind of file, EFBIG too large).
+    static int openStoredFile(const QString &path, qint64 maxBytes);
+    // The same for a QFile named already, opened read-only on success.
+    static bool openStored(QFile &file, qint64 maxBytes);
     static bool remove(const QString &path, bool secure);
     static void remove(const QStringList &paths, bool secure);
     // Runs the removal on the global thread pool and returns at once.

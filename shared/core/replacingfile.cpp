@@ -37,6 +37,16 @@ bool ReplacingFile::openBeside(Target target, QString *error)
             keepMode = true;
         }
     }
+    // A vault body's folder that is a link (planted on the drive) would take
+    // the body outside the vault: refused, as a folder that can't be made.
+    if (vaultRule) {
+        struct stat st;
+        if (::lstat(QFile::encodeName(QFileInfo(m_target).path()).constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+            if (error)
+                *error = QString::fromLocal8Bit(std::strerror(S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR));
+            return false;
+        }
+    }
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     bool madeFolder = false;
     for (int attempt = 0; attempt < 100; ++attempt) {

@@ -1,5 +1,6 @@
 #include "tavsettings.h"
 
+#include "fileutils.h"
 #include "safefile.h"
 #include "tavlogging.h"
 
@@ -12,6 +13,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 TAVSettings *TAVSettings::instance = nullptr;
@@ -20,6 +22,8 @@ namespace {
 
 // Files written by earlier releases use this stream version; so must we.
 constexpr int kStreamVersion = 15;
+// The settings hold a few dozen values: a file larger than this is not theirs.
+constexpr qint64 kMaxSettingsBytes = qint64(1) << 20;
 
 // A value's stream form starts with its 32-bit type id and an 8-bit null flag.
 // A date-time then holds an 8-byte date and a 4-byte time before its time spec.
@@ -128,9 +132,22 @@ int TAVSettings::read()
     if (m_fileName.isEmpty())
         return ReadNoFile;
     QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = FileUtils::openStoredFile(m_fileName, kMaxSettingsBytes);
+    QByteArray bytes;
+    bool refused = false;
+    if (fd < 0) {
+        if (errno != ELOOP && errno != EINVAL && errno != EFBIG)
+            return ReadNoFile;
+        // A link, a FIFO, a device or a file no settings ever fill: not
+        // read at all, and set aside below as any damaged file is.
+        LOG_ERROR << "settings file refused:" << m_fileName << std::strerror(errno);
+        refused = true;
+    } else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return ReadNoFile;
-    const QByteArray bytes = file.readAll();
+    } else {
+        bytes = file.readAll();
+    }
     if (file.error() != QFileDevice::NoError) {
         LOG_ERROR << "settings file could not be read:" << m_fileName << file.errorString();
         return ReadNoFile;
@@ -138,10 +155,10 @@ int TAVSettings::read()
     file.close();
 
     QMultiMap<QString, QVariant> loaded;
-    if (!decode(bytes, loaded)) {
+    if (refused || !decode(bytes, loaded)) {
         LOG_ERROR << "settings file is damaged:" << m_fileName;
         // Its values may still be worth having: renamed, never overwritten.
-        if (!bytes.isEmpty()) {
+        if (refused || !bytes.isEmpty()) {
             const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
             for (int n = 1; n < 100 && m_keptDamaged.isEmpty(); ++n) {
                 const QString kept = m_fileName + QStringLiteral(".damaged-") + stamp

@@ -1,6 +1,7 @@
 #include "tavcryptofile.h"
 
 #include "aes128.h"
+#include "fileutils.h"
 #include "keystream.h"
 #include "randomsource.h"
 #include "safefile.h"
@@ -22,6 +23,9 @@ namespace {
 // large write never needs a buffer of the whole payload.
 constexpr qint64 kWritePiece = 16384;
 constexpr qint64 kReKeyChunk = 65536;
+// Far beyond any vault's index (a million items take a few hundred MB);
+// data files are read whole into memory.
+constexpr qint64 kMaxDataFileBytes = qint64(1) << 30;
 
 QByteArray leField(quint32 value)
 {
@@ -120,8 +124,20 @@ int TAVCryptoFile::open(QIODevice::OpenMode mode, TAVCipher *cipher, const TAVKe
         return 0;
     }
 
-    if (!QFile::open(mode | QIODevice::Unbuffered))
+    // Data files lie on the drive or in a vault folder: a link, a FIFO or a
+    // device in a data file's place is refused, as is a size no vault reaches.
+    const int fd = FileUtils::openStoredFile(fileName(), kMaxDataFileBytes);
+    if (fd < 0) {
+        const int failure = errno;
+        if (failure != ENOENT)
+            LOG_ERROR << "data file refused:" << fileName() << std::strerror(failure);
+        setErrorString(QString::fromLocal8Bit(std::strerror(failure)));
         return 1;
+    }
+    if (!QFile::open(fd, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return 1;
+    }
     char field[4];
     if (read(field, 4) != 4)
         return 2;

@@ -1,5 +1,7 @@
 #include "tavkeychain.h"
 
+#include "fileutils.h"
+
 #include "safefile.h"
 #include "tavlogging.h"
 
@@ -25,7 +27,8 @@ int TAVKeyChain::read()
     QFile file(fileName);
     if (!file.exists())
         return 0;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A key chain holds a few keys: 16 MiB is far beyond any.
+    if (!FileUtils::openStored(file, qint64(16) << 20)) {
         LOG_ERROR << "error reading keychain" << file.errorString();
         return 1;
     }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include <fcntl.h>
@@ -89,8 +90,9 @@ int loadHeader(const QString &folder, BackupHeader *out, bool checkIv)
 {
     const QString path = folder + QLatin1Char('/') + kHeaderName;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        LOG_ERROR << "unable to open file" << path << file.errorString();
+    // Its size is judged below, as damage.
+    if (!FileUtils::openStored(file, std::numeric_limits<qint64>::max())) {
+        LOG_ERROR << "unable to open file" << path << std::strerror(errno);
         return 1;
     }
     try {

@@ -1,5 +1,7 @@
 #include "syncstatefile.h"
 
+#include "fileutils.h"
+
 #include "atomicfilewriter.h"
 #include "cryptothreadstate.h"
 #include "synccomparison.h"
@@ -14,6 +16,9 @@
 #include <openssl/hmac.h>
 
 namespace {
+
+// A state lists every path of a peer: far more than any peer holds.
+constexpr qint64 kMaxStateBytes = qint64(512) << 20;
 
 QByteArray hmacSha256(const QByteArray &key, const QByteArray &message)
 {
@@ -32,7 +37,8 @@ SyncStateFile::Result SyncStateFile::read(const QString &path, QStringList *path
 {
     paths->clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A link or a FIFO in a state's place is no state: copies only.
+    if (!FileUtils::openStored(file, kMaxStateBytes))
         return Missing;
     if (written)
         *written = QFileInfo(file).fileTime(QFileDevice::FileModificationTime).toUTC();

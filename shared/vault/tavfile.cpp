@@ -171,7 +171,9 @@ void TAVFile::encrypt(const QString &source)
         LOG_ERROR << "getVault failed";
         return;
     }
-    FileUtils::makeFolder(QFileInfo(bodyPath).path());
+    // A body folder that is a link is not the vault's.
+    if (!FileUtils::makeFolder(QFileInfo(bodyPath).path()))
+        throw TAVException(TAV_CANNOT_ENCRYPT);
     // Throws when a file can't be opened; any other failure leaves the old
     // body in place and must not be taken for success.
     if (FileCipher::encryptFile(source, bodyPath, vault->getCipher(), vault->getKey()) != 0)
@@ -316,8 +318,10 @@ bool TAVFile::open(QIODevice::OpenMode mode)
     };
 
     if (!QFileInfo::exists(bodyPath) || QFileInfo(bodyPath).size() == 0) {
-        if (writing)
-            FileUtils::makeFolder(QFileInfo(bodyPath).path());
+        if (writing && !FileUtils::makeFolder(QFileInfo(bodyPath).path())) {
+            LOG_ERROR << "no body folder of the vault's own for" << bodyPath;
+            throw TAVException(QStringLiteral("cannot open file ") + bodyPath);
+        }
         openOrThrow(fileMode);
         if (!RandomSource::bytes(nonce, 8)) {
             LOG_ERROR << "Could not create random bytes.";

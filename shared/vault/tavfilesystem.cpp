@@ -241,7 +241,7 @@ int TAVFileSystem::getVaultInfo(const QString &path, QUuid &id, QString &name, T
 {
     const QString fileName = path + QStringLiteral("/version.dat");
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!FileUtils::openStored(file, TAVVault::kMaxVersionBytes)) {
         LOG_ERROR << "Cannot read version file" << fileName << "error" << file.errorString();
         return 1;
     }
@@ -328,6 +328,23 @@ int TAVFileSystem::readVaultFile(const QString &path, const TAVKey &key)
     return 0;
 }
 
+QString TAVFileSystem::driveVaultFolder(const QString &mountPoint, const QString &relative)
+{
+    QString folder = mountPoint;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    for (const QString &step : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        folder += step;
+        if (step == QLatin1String(".") || step == QLatin1String("..")
+            || (!mountPoint.isEmpty() && QFileInfo(folder).isSymLink())) {
+            LOG_ERROR << "a drive vault's path in the list leaves the drive or passes a link:" << relative;
+            return QString();
+        }
+        folder += QLatin1Char('/');
+    }
+    return mountPoint + relative;
+}
+
 int TAVFileSystem::appendFromFile(const QString &path, const TAVKey &key)
 {
     const int read = readVaultFile(path, key);
@@ -336,7 +353,7 @@ int TAVFileSystem::appendFromFile(const QString &path, const TAVKey &key)
     for (const TAVFileSystemEntry &entry : qAsConst(vaultList)) {
         QString folder = entry.path;
         if (entry.type == TAV_VAULT_PARTNER_FLASH || entry.type == TAV_VAULT_FLASH)
-            folder = TAVStickManager::getPathBySerialNo(entry.location) + entry.path;
+            folder = driveVaultFolder(TAVStickManager::getPathBySerialNo(entry.location), entry.path);
         TAVVault *vault = addVault(entry.name, folder, entry.cipher, entry.key);
         vault->setVaultType(entry.type);
     }

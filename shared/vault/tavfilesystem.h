@@ -109,6 +109,11 @@ public:
     // 2 on a plugged-in flash drive, else 3 on a local disk, else 4 for a
     // network path ("//..."), else 0.
     static TAVVaultType scanVaultType(const QString &path);
+    // The folder of a drive vault whose path in the list is `relative`
+    // ("/<folder>/..."), on the drive mounted at `mountPoint`: the two joined. The list lies
+    // on the drive: a path that would leave the drive ("/../x") or pass
+    // through a link gives an empty folder, a vault that is not available.
+    static QString driveVaultFolder(const QString &mountPoint, const QString &relative);
     // The first record of exactly that name gets the new one and goes to the end.
     void renameVaultItem(const QString &oldName, const QString &newName);
     // Removes the first record of exactly that name.

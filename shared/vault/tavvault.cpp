@@ -1,5 +1,7 @@
 #include "tavvault.h"
 
+#include "fileutils.h"
+
 #include "atomicfilewriter.h"
 #include "pendingbodies.h"
 #include "restorejournal.h"
@@ -558,7 +560,7 @@ int TAVVault::readVaultVersion()
 {
     const QString path = getVaultVersionFileName();
     QFile file(path);
-    if (!hasFolder() || !file.open(QIODevice::ReadOnly)) {
+    if (!hasFolder() || !FileUtils::openStored(file, TAVVault::kMaxVersionBytes)) {
         LOG_ERROR << "Cannot read version file" << path << "error"
                   << file.errorString();
         return 1;

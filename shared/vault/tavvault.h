@@ -95,6 +95,9 @@ public:
     // Whether the index in a vault folder opens under this key (and names a
     // cipher of the table).
     static bool keyOpensIndex(const QString &folder, const TAVKey &key);
+    // version.dat holds an identifier, a name and a few numbers: a larger
+    // file is not one.
+    static constexpr qint64 kMaxVersionBytes = 64 * 1024;
     QString getVaultVersionFileName() const;
     QString getKeyFileName() const;
     QString getVaultSyncFileName() const;

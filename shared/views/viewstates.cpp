@@ -1,12 +1,15 @@
 #include "viewstates.h"
 
 #include <QDataStream>
+#include <QtGlobal>
 
 namespace {
 
 constexpr qint32 kStateMarker = 0xff; // QHeaderView's and QSplitter's first field
 constexpr qint32 kMaxSectionSize = 1 << 20; // pixels; far wider than any screen
 constexpr qint32 kLastResizeMode = 3;       // QHeaderView::ResizeToContents
+constexpr qint32 kLastSplitterVersion = 1;  // what Qt 5 writes
+constexpr qint32 kMaxHandleWidth = 256;     // pixels; styles draw a few
 
 // Reads the states' fields in order, each checked against what is left.
 class StateReader
@@ -173,10 +176,36 @@ bool ViewStates::splitterStateFits(const QByteArray &state, int widgets)
 {
     if (!sizeFits(state))
         return false;
+    // Qt's layout: marker, version, the sizes, children collapsible, handle
+    // width, opaque resize, orientation, then (version 1) whether opaque
+    // resize was set.
+    // Every field is checked: a handle of two billion pixels made the
+    // splitter lay itself out for ever (-1 is the style's own width).
     StateReader in(state);
     qint32 marker = 0;
     qint32 version = 0;
     quint32 sizes = 0;
-    return in.readInt(&marker) && marker == kStateMarker && in.readInt(&version)
-        && in.readCount(4, &sizes) && sizes <= quint32(qMax(widgets, 0));
+    if (!in.readInt(&marker) || marker != kStateMarker || !in.readInt(&version) || version < 0
+        || version > kLastSplitterVersion)
+        return false;
+    qint32 count = 0;
+    if (!in.readInt(&count) || count < 0 || count > qMax(widgets, 0) || qint64(count) * 4 > in.left())
+        return false;
+    sizes = quint32(count);
+    for (quint32 i = 0; i < sizes; ++i) {
+        qint32 size = 0;
+        // -1: a widget not yet laid out.
+        if (!in.readInt(&size) || size < -1 || size > kMaxSectionSize)
+            return false;
+    }
+    quint8 collapsible = 0;
+    qint32 handle = 0;
+    quint8 opaque = 0;
+    qint32 orientation = 0;
+    if (!in.readByte(&collapsible) || collapsible > 1 || !in.readInt(&handle) || handle < -1
+        || handle > kMaxHandleWidth || !in.readByte(&opaque) || opaque > 1 || !in.readInt(&orientation)
+        || (orientation != Qt::Horizontal && orientation != Qt::Vertical))
+        return false;
+    quint8 set = 0;
+    return version == 0 ? in.atEnd() : in.readByte(&set) && set <= 1 && in.atEnd();
 }
