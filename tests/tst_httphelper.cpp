@@ -32,6 +32,24 @@ QString formDecode(QByteArray text)
     return QUrl::fromPercentEncoding(text);
 }
 
+// A gzip member of `plain`, as a server sends one with Content-Encoding: gzip.
+QByteArray gzip(const QByteArray &plain)
+{
+    const QByteArray zlib = qCompress(plain, 9); // 4-byte length, zlib header, deflate, Adler-32
+    quint32 crc = 0xffffffffu;
+    for (const char c : plain) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xffffffffu;
+    QByteArray out = QByteArray::fromHex("1f8b08000000000002ff") + zlib.mid(6, zlib.size() - 10);
+    for (const quint32 value : {crc, quint32(plain.size())})
+        for (int i = 0; i < 4; ++i)
+            out += char((value >> (8 * i)) & 0xff);
+    return out;
+}
+
 const char kTimedOut[] = "The connection to the remote server is timed out";
 
 } // namespace
@@ -49,6 +67,7 @@ private slots:
     void failedRequestKeepsErrorAndNoBody();
     void answerPastTheCapIsRefused_data();
     void answerPastTheCapIsRefused();
+    void compressedAnswerIsNotInflated();
     void silentServerTimesOut();
     void answerInTimeIsNotTouchedByTimer();
     void abortEndsRunningRequest();
@@ -144,6 +163,29 @@ void TestHttpHelper::answerPastTheCapIsRefused()
     QCOMPARE(http.errorCode, int(QNetworkReply::UnknownContentError));
     QCOMPARE(http.errorText, QString("The answer of the server is larger than 256 KiB"));
     QVERIFY(http.responseText.isEmpty());
+}
+
+// An answer compressed far below the cap that would inflate far above it
+// (16 MiB from about 16 KiB) is never inflated: it is asked for as it is,
+// and what arrives is what is counted and kept.
+void TestHttpHelper::compressedAnswerIsNotInflated()
+{
+    LocalHttpServer server;
+    QVERIFY(server.start());
+    LocalHttpServer::Route route;
+    route.body = gzip(QByteArray(16 << 20, 'x'));
+    QVERIFY(route.body.size() < HttpHelper::maxResponseBytes / 4);
+    route.headers << qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip"));
+    server.setRoute("/software/checkforupdates.php", route);
+
+    HttpHelper http;
+    http.setTimeOut(20000);
+    http.doRequest(server.url(QStringLiteral("/software/checkforupdates.php")));
+    QVERIFY(pollUntilDone(http));
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests().first().header("Accept-Encoding"), QByteArray("identity"));
+    QCOMPARE(http.errorCode, 0);
+    QVERIFY2(http.responseText.size() < HttpHelper::maxResponseBytes, qPrintable(QString::number(http.responseText.size())));
 }
 
 void TestHttpHelper::failedRequestKeepsErrorAndNoBody_data()

@@ -11,6 +11,8 @@
 #include "treetestutils.h"
 #include "vaultfixture.h"
 
+#include "unprivilegedrun.h"
+
 #include <QtTest>
 
 namespace {
@@ -49,6 +51,7 @@ class TestTAVFile : public QObject
 {
     Q_OBJECT
 private slots:
+    void aThreadThatCannotStartIsTold();
     void init();
     void cleanup();
 
@@ -383,6 +386,26 @@ void TestTAVFile::randomAccessReadsAndWritesPlainBytes()
     // A body too short for a header is refused.
     QVERIFY(writeBytes(file->getFullPhysicalFileName(), "short"));
     QVERIFY(!file->open(QIODevice::ReadOnly));
+}
+
+// No thread could be made for the worker: the user is told, and the file
+// is not taken for encrypted.
+void TestTAVFile::aThreadThatCannotStartIsTold()
+{
+    QTemporaryDir work;
+    QVERIFY(UnprivilegedRun::handOver(work.path()));
+    QProcess child;
+    QVERIFY2(UnprivilegedRun::run(child, "thread_refused", {work.path()}, work.path()),
+             qPrintable(child.errorString()));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+    QStringList out;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n'))
+        if (line.startsWith("@ "))
+            out << QString::fromUtf8(line.mid(2));
+    QCOMPARE(out, (QStringList{"The program could not start a thread to do this work. Close other programs and try "
+                               "again.",
+                               "body absent"}));
 }
 
 QTEST_MAIN(TestTAVFile)

@@ -166,6 +166,9 @@ void TestUpdateDownload::packageArrivesWholeInAPrivateFolder()
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.last().at(0).toLongLong(), qint64(bytes.size()));
     QCOMPARE(progress.last().at(1).toLongLong(), qint64(bytes.size()));
+    // Asked for as it is: a compressed package would be inflated past the
+    // cap before any byte of it was counted.
+    QCOMPARE(server.requests().last().header("Accept-Encoding"), QByteArray("identity"));
 
     // A second download never lands in the first one's folder.
     UpdateDownload second;

@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "modalanswerer.h"
+#include "restorejournal.h"
 #include "scratchfiles.h"
 #include "scriptedprompter.h"
 #include "tavfile.h"
@@ -21,6 +22,7 @@
 #include "tavvault.h"
 #include "usbstick.h"
 #include "vaultfixture.h"
+#include "vaultrestore.h"
 
 #include <QtTest>
 
@@ -190,6 +192,7 @@ private slots:
 
     void disconnectAndAdopt_data();
     void disconnectAndAdopt();
+    void adoptAHalfSwitchedVault();
     void adoptRefusals();
 
     void deleteVaultRemovesOnlyWhatItOwns_data();
@@ -533,6 +536,75 @@ void TestVaultActions::disconnectAndAdopt()
     QVERIFY2(again.ok(), qPrintable(again.errorString()));
     QCOMPARE(promptTexts(prompter),
              QStringList{"A Vault with the name you specified already exists. Specify a different vault name and try again."});
+}
+
+// A restore cut off half-way through its switch, then the folder adopted
+// with Add Existing Vault: the load puts the vault back as it was before
+// anything reads it, and the user is told.
+void TestVaultActions::adoptAHalfSwitchedVault()
+{
+    MainWindow::key = TAVKey(QStringLiteral("pw"));
+    auto window = unlockedWindow();
+    const QString folder = work->filePath("Safe");
+    TAVVault *vault = createThroughWindow(window.get(), folder);
+    QVERIFY(vault);
+    VaultFixture plain;
+    plain.addFile(vault, "letter.txt", "dear reader");
+    QCOMPARE(vault->save(), 0);
+    // The backup holds the letter alone; the vault moves on.
+    const QString backup = work->filePath("backup");
+    const QMap<QString, QByteArray> backupFiles = folderContent(folder);
+    for (auto it = backupFiles.cbegin(); it != backupFiles.cend(); ++it)
+        QVERIFY(writeFile(backup + "/" + it.key(), it.value()));
+    plain.addFile(vault, "second.txt", "and again");
+    QCOMPARE(vault->save(), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    const TAVKey vaultKey = vault->getKey();
+
+    window->updateView(TAVFileSystem::getInstance());
+    selectItems(window.get(), {vault});
+    ScriptedPrompter prompter;
+    prompter.choices = {1};
+    window->findChild<QAction *>("actionRemove_Vault")->trigger();
+    QCOMPARE(TAVFileSystem::getInstance()->getItemCount(), 0);
+
+    // The restore stops dead three steps into its switch, as a kill would.
+    {
+        TAVVault restored(nullptr, "Safe", folder, TAV_AES256, vaultKey);
+        VaultRestore::setStepHook([](int step) {
+            if (step == 3)
+                throw step;
+        });
+        VaultRestore restore;
+        bool stopped = false;
+        try {
+            restore.run(&restored, backup, vaultKey);
+        } catch (int) {
+            stopped = true;
+        }
+        VaultRestore::setStepHook(nullptr);
+        QVERIFY(stopped);
+        QVERIFY(QFileInfo::exists(RestoreJournal::path(folder)));
+        restored.removeAll();
+    }
+
+    prompter.prompts.clear();
+    ModalAnswerer answers;
+    chooseFolder(answers, folder);
+    typeText(answers, "pw");
+    window->findChild<QAction *>("actionAdd_Existing_Vault")->trigger();
+    QVERIFY2(answers.ok(), qPrintable(answers.errorString()));
+    QCoreApplication::processEvents();
+    auto *back = qobject_cast<TAVVault *>(TAVFileSystem::getInstance()->getItem("Safe"));
+    QVERIFY(back);
+    QVERIFY(back->isLoaded());
+    QCOMPARE(childNames(back), (QStringList{"letter.txt", "second.txt"}));
+    QCOMPARE(plain.plain(static_cast<TAVFile *>(back->getItem("second.txt"))), QByteArray("and again"));
+    QCOMPARE(plain.plain(static_cast<TAVFile *>(back->getItem("letter.txt"))), QByteArray("dear reader"));
+    QVERIFY(!QFileInfo::exists(RestoreJournal::path(folder)));
+    QCOMPARE(promptTexts(prompter),
+             QStringList{"A restore of the vault Safe was interrupted; the vault has been put back as it was before "
+                         "the restore."});
 }
 
 void TestVaultActions::adoptRefusals()

@@ -242,13 +242,22 @@ int FileUtils::openStoredFile(const QString &path, qint64 maxBytes)
     return fd;
 }
 
-bool FileUtils::openStored(QFile &file, qint64 maxBytes)
+bool FileUtils::openStored(QFile &file, qint64 maxBytes, QIODevice::OpenMode extra)
 {
     const int fd = openStoredFile(file.fileName(), maxBytes);
     if (fd < 0)
         return false;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    struct stat checked;
+    const bool statted = ::fstat(fd, &checked) == 0;
+    ::close(fd);
+    // Opened again by name, so the file keeps it (Qt forgets the name of a
+    // file opened on a descriptor), and taken only if it is the same file.
+    if (!statted || !file.open(QIODevice::ReadOnly | extra))
+        return false;
+    struct stat opened;
+    if (::fstat(file.handle(), &opened) != 0 || opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino) {
+        file.close();
+        errno = ELOOP;
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 #define FILEUTILS_H
 
 #include <QDateTime>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -50,8 +51,9 @@ public:
     // with errno set (ELOOP a link, EISDIR a folder, EINVAL another
     // kind of file, EFBIG too large).
     static int openStoredFile(const QString &path, qint64 maxBytes);
-    // The same for a QFile named already, opened read-only on success.
-    static bool openStored(QFile &file, qint64 maxBytes);
+    // The same for a QFile named already, opened read-only (with `extra`
+    // modes) on success.
+    static bool openStored(QFile &file, qint64 maxBytes, QIODevice::OpenMode extra = QIODevice::NotOpen);
     static bool remove(const QString &path, bool secure);
     static void remove(const QStringList &paths, bool secure);
     // Runs the removal on the global thread pool and returns at once.

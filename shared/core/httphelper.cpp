@@ -139,6 +139,9 @@ QNetworkRequest HttpHelper::begin(const QUrl &url)
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     request.setSslConfiguration(tls);
+    // Qt inflates a compressed answer before the cap below sees a byte of it
+    // (half a megabyte became 512 MiB): the answer is asked for as it is.
+    request.setRawHeader("Accept-Encoding", "identity");
     return request;
 }
 

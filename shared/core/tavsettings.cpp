@@ -132,19 +132,16 @@ int TAVSettings::read()
     if (m_fileName.isEmpty())
         return ReadNoFile;
     QFile file(m_fileName);
-    const int fd = FileUtils::openStoredFile(m_fileName, kMaxSettingsBytes);
     QByteArray bytes;
     bool refused = false;
-    if (fd < 0) {
-        if (errno != ELOOP && errno != EINVAL && errno != EFBIG)
+    if (!FileUtils::openStored(file, kMaxSettingsBytes)) {
+        const int failure = errno;
+        if (failure != ELOOP && failure != EINVAL && failure != EFBIG)
             return ReadNoFile;
         // A link, a FIFO, a device or a file no settings ever fill: not
         // read at all, and set aside below as any damaged file is.
-        LOG_ERROR << "settings file refused:" << m_fileName << std::strerror(errno);
+        LOG_ERROR << "settings file refused:" << m_fileName << std::strerror(failure);
         refused = true;
-    } else if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return ReadNoFile;
     } else {
         bytes = file.readAll();
     }

@@ -12,6 +12,7 @@
 
 namespace {
 int idleMs = 60000;
+constexpr qint64 kReadBufferBytes = qint64(1) << 20;
 
 bool isRedirectStatus(int status)
 {
@@ -142,8 +143,13 @@ void UpdateDownload::request(const QUrl &url)
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     request.setSslConfiguration(tls);
+    // Not inflated on the way: the cap counts the bytes that arrive.
+    request.setRawHeader("Accept-Encoding", "identity");
 
     m_reply = m_manager.get(request);
+    // Qt's own buffer stays small: what arrives waits in the socket until
+    // it has been written to the file, however fast the server sends.
+    m_reply->setReadBufferSize(kReadBufferBytes);
     connect(m_reply, &QNetworkReply::readyRead, this, &UpdateDownload::writeAvailable);
     // The announced size decides before any byte of the body is taken.
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
@@ -154,6 +160,10 @@ void UpdateDownload::request(const QUrl &url)
     connect(m_reply, &QNetworkReply::downloadProgress, this,
             [this](qint64 received, qint64 total) {
                 m_idle.start(qMax(idleMs, 1));
+                if (m_reply && !isRedirectStatus(statusOf(m_reply)) && received > maxPackageBytes) {
+                    failTooLarge();
+                    return;
+                }
                 if (m_reply && !isRedirectStatus(statusOf(m_reply)))
                     emit progress(received, total);
             });

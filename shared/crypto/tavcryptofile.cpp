@@ -126,16 +126,10 @@ int TAVCryptoFile::open(QIODevice::OpenMode mode, TAVCipher *cipher, const TAVKe
 
     // Data files lie on the drive or in a vault folder: a link, a FIFO or a
     // device in a data file's place is refused, as is a size no vault reaches.
-    const int fd = FileUtils::openStoredFile(fileName(), kMaxDataFileBytes);
-    if (fd < 0) {
+    if (!FileUtils::openStored(*this, kMaxDataFileBytes, mode | QIODevice::Unbuffered)) {
         const int failure = errno;
         if (failure != ENOENT)
             LOG_ERROR << "data file refused:" << fileName() << std::strerror(failure);
-        setErrorString(QString::fromLocal8Bit(std::strerror(failure)));
-        return 1;
-    }
-    if (!QFile::open(fd, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
         return 1;
     }
     char field[4];

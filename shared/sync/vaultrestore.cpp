@@ -316,10 +316,11 @@ VaultRestore::Result VaultRestore::runStaged(TAVVault *vault, const QString &bac
     folders.erase(std::remove_if(folders.begin(), folders.end(),
                                  [](const QString &name) { return !RestoreJournal::isBodyFolderName(name); }),
                   folders.end());
-    // The version record and the index go last: while the vault's index is
-    // not yet the restored one, some of the restored files may be missing;
-    // once it is, every one is in place.
-    for (const QString &last : {QStringLiteral("version.dat"), QStringLiteral("index.dat")})
+    // The files that make the folder a vault go last, the index last of all:
+    // a switch cut off is seldom without them, and while the vault's index
+    // is not yet the restored one some restored files may be missing; once
+    // it is, every one is in place.
+    for (const QString &last : {QStringLiteral("keychain.dat"), QStringLiteral("version.dat"), QStringLiteral("index.dat")})
         if (files.removeOne(last))
             files << last;
     QList<Moved> moves;

@@ -64,6 +64,14 @@ void runWorker(TAVCryptoThread *worker, qint64 bytes)
         return;
     }
     worker->start(QThread::InheritPriority);
+    // A thread that could not be made (no memory or processes left) is
+    // neither running nor finished, and did nothing: told, never taken for
+    // a file encrypted or decrypted.
+    if (!worker->isRunning() && !worker->isFinished()) {
+        LOG_ERROR << "the crypto worker's thread could not be started";
+        throw TAVException(QCoreApplication::translate(
+            "TAVItem", "The program could not start a thread to do this work. Close other programs and try again."));
+    }
     while (!worker->wait(10))
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
