@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -113,6 +114,18 @@ MainWindow::MainWindow(QWidget *parent)
     settingsDir = mountPoint + QStringLiteral("KolvaneVave Settings");
     settingsFileName = settingsDir + QStringLiteral("/config.dat");
     defaultVaultDir = mountPoint + QStringLiteral("KolvaneVave Vault");
+    // A settings folder planted as a link would take the settings and the
+    // vault list, every vault's key in it, wherever it points.
+    if (QFileInfo(settingsDir).isSymLink()) {
+        LOG_ERROR << "the settings folder is a link:" << settingsDir;
+        showMessage(QMessageBox::Critical, ProductInfo::title(),
+                    tr("The folder %1 on the drive is a link to another place. The program keeps nothing through "
+                       "it: remove the link and start the program again.")
+                        .arg(QDir::toNativeSeparators(settingsDir)),
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
+        requestQuit(1);
+        return;
+    }
 
     if (args.contains(QStringLiteral("-r"), Qt::CaseInsensitive)) {
         LOG_INFO << "Option -r detected, removing config file" << settingsFileName;

@@ -113,6 +113,7 @@ private slots:
     void damagedKeyFileOfTheDefaultVaultIsNamed();
     void earlierVaultListIsKeptAndTold();
     void returningStartShowsTheLoginPage();
+    void settingsFolderThatIsALinkIsNotUsed();
     void commandLineSwitches_data();
     void commandLineSwitches();
     void driveRefresh();
@@ -490,6 +491,26 @@ void TestStartup::returningStartShowsTheLoginPage()
     QVERIFY(!window->inactivityTimer->isActive());
     QCOMPARE(window->inactivityTimer->interval(), 300000);
     QVERIFY(!window->expiredDate->isRunning());
+}
+
+// The settings folder planted as a link to a folder elsewhere: nothing is
+// read or written through it, and the start says why it ends.
+void TestStartup::settingsFolderThatIsALinkIsNotUsed()
+{
+    const QString elsewhere = m_home.filePath("elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QFile::link(elsewhere, m_settings));
+    ScriptedPrompter prompter;
+    auto window = std::make_unique<MainWindow>();
+    QVERIFY(window->quitRequested());
+    QCOMPARE(prompter.prompts.size(), 1);
+    QCOMPARE(prompter.prompts.first().text,
+             QString("The folder %1 on the drive is a link to another place. The program keeps nothing through it: "
+                     "remove the link and start the program again.")
+                 .arg(m_settings));
+    window.reset();
+    QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!QFileInfo::exists(m_vault));
 }
 
 void TestStartup::commandLineSwitches_data()
