@@ -279,6 +279,9 @@ void MainWindow::loadVaultAtUnlock(TAVVault *vault)
     if (vault->readVaultVersion() == 2)
         showMessage(QMessageBox::Warning, windowTitle(),
                     damagedFileText(vault->getVaultVersionFileName()), {Ui_MainWindowClass::tr("OK")});
+    if (!vault->keptDamagedFile().isEmpty())
+        showMessage(QMessageBox::Warning, windowTitle(), damagedFileText(vault->keptDamagedFile()),
+                    {Ui_MainWindowClass::tr("OK")});
     LOG_INFO << "Index file read succesful";
     connect(vault, &TAVVault::vaultRefresh, this, &MainWindow::vault_refresh,
             Qt::UniqueConnection);

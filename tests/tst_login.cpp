@@ -516,6 +516,9 @@ void TestLogin::damageIsNotAWrongPassword_data()
     QTest::newRow("index under another key") << "foreign" << "Alpha/index.dat" << "" << 0 << true << false;
     QTest::newRow("version record damaged") << "garbage" << "Alpha/version.dat" << "" << 0 << true << true;
     QTest::newRow("Alpha's key in the list, a flipped bit") << "listkey" << "" << "" << 0 << true << false;
+    // Made without the key from the index's first 28 bytes.
+    QTest::newRow("pending list of 28 bytes") << "splice" << "Alpha/pending.dat.damaged" << "" << 0 << true << true;
+    QTest::newRow("restore journal of 24 bytes") << "journal" << "" << "" << 0 << true << true;
 }
 
 void TestLogin::damageIsNotAWrongPassword()
@@ -558,6 +561,21 @@ void TestLogin::damageIsNotAWrongPassword()
         const int offset = bytes.size() - payload.size();
         bytes[offset + at + 7] = char(bytes[offset + at + 7] ^ 0x10);
     }
+    if (damage == "splice") {
+        // Opens under Alpha's key: the header is the index's own.
+        target = drive + "Alpha/pending.dat";
+        bytes = fileBytes(drive + "Alpha/index.dat").left(28);
+    }
+    if (damage == "journal") {
+        target = drive + ".Alpha.restore-journal";
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        bytes.clear();
+        out.setVersion(15);
+        out << quint32(0x4b56524a) << qint32(2) << qint32(2) << QString() << QString() << quint32(0x66000000);
+        text = QString("The restore journal %1 beside the vault Alpha can't be read or was not written for this vault. "
+                       "Nothing was changed and the file was left as it is.")
+                   .arg(target);
+    }
     if (damage == "remove")
         QVERIFY(QFile::remove(target));
     else if (damage != "password")
@@ -566,6 +584,9 @@ void TestLogin::damageIsNotAWrongPassword()
     auto window = makeWindow();
     ScriptedPrompter prompter;
     login(window.get(), damage == "password" ? "another password" : kPassword);
+    QCoreApplication::processEvents(); // notices queued by the loads
+    if (damage == "splice")
+        target += ".damaged";
     if (!file.isEmpty())
         text = window->damagedFileText(target);
     if (damage == "listkey")

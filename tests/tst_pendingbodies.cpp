@@ -75,8 +75,15 @@ void TestPendingBodies::listsNotOursRemoveNothing()
         break;
     }
     QVERIFY(PendingBodies::read(folder, key).isEmpty());
-    QCOMPARE(PendingBodies::removeUncommitted(folder, key, {}), 0);
+    QString kept;
+    QCOMPARE(PendingBodies::removeUncommitted(folder, key, {}, &kept), 0);
     QCOMPARE(fileBytes(body), QByteArray("a body no index names yet"));
+    // Kept and named, never written over by the next list.
+    QCOMPARE(kept, list + ".damaged");
+    QVERIFY(QFileInfo(kept).exists() || QFileInfo(kept).isSymLink());
+    QVERIFY(PendingBodies::record(folder, TAV_AES256, key, {kOther}));
+    QCOMPARE(PendingBodies::read(folder, key), QStringList{kOther});
+    QVERIFY(QFileInfo(kept).exists() || QFileInfo(kept).isSymLink());
 }
 
 void TestPendingBodies::aBodyIsNeverRemovedThroughALink()

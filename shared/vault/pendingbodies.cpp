@@ -15,6 +15,12 @@
 
 #include <openssl/crypto.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <stdio.h>
+
 namespace {
 
 constexpr int kMacBytes = 32;
@@ -47,7 +53,10 @@ QString PendingBodies::fileName(const QString &vaultFolder)
 
 bool PendingBodies::record(const QString &vaultFolder, TAVCipher cipher, const TAVKey &key, const QStringList &bodyNames)
 {
-    QStringList names = read(vaultFolder, key);
+    QStringList names;
+    // A damaged list is kept, never written over.
+    if (readList(vaultFolder, key, &names) == Damaged && setAside(vaultFolder).isEmpty())
+        return false;
     names += bodyNames;
     QByteArray payload = encode(names);
     payload += macOf(key, payload);
@@ -94,45 +103,73 @@ bool PendingBodies::parse(const QByteArray &list, QStringList *names)
     return true;
 }
 
-QStringList PendingBodies::read(const QString &vaultFolder, const TAVKey &key)
+PendingBodies::ListState PendingBodies::readList(const QString &vaultFolder, const TAVKey &key, QStringList *names)
 {
+    names->clear();
     const QString path = fileName(vaultFolder);
-    const FolderHandle::Kind kind = FolderHandle::open(QDir::cleanPath(vaultFolder)).kind(QStringLiteral("pending.dat"));
-    if (kind == FolderHandle::Missing)
-        return {};
+    const FolderHandle folder = FolderHandle::open(QDir::cleanPath(vaultFolder));
+    const FolderHandle::Kind kind = folder.kind(QStringLiteral("pending.dat"));
+    // A vault folder that can't be opened as one is left to the load to report.
+    if (!folder.isValid() || kind == FolderHandle::Missing)
+        return Absent;
     if (kind != FolderHandle::File) {
         LOG_ERROR << "the list of pending bodies is not a file" << path;
-        return {};
+        return Damaged;
     }
     TAVCryptoFile file(path);
     TAVCipher cipher = TAV_CIPHER_NONE;
     unsigned int version = 0;
     if (file.open(QIODevice::ReadOnly, &cipher, key, &version) != 0) {
         LOG_ERROR << "the list of pending bodies does not open" << path;
-        return {};
+        return Damaged;
     }
     const qint64 expected = file.size() - file.pos();
     if (expected > kMaxListBytes) {
         LOG_ERROR << "the list of pending bodies is too large to be one" << path;
-        return {};
+        return Damaged;
     }
     const QByteArray payload = file.readAll();
     if (file.error() != QFileDevice::NoError || payload.size() != expected || payload.size() < kMacBytes) {
         LOG_ERROR << "the list of pending bodies can't be read" << path;
-        return {};
+        return Damaged;
     }
     const QByteArray list = payload.left(payload.size() - kMacBytes);
     const QByteArray mac = macOf(key, list);
     if (CRYPTO_memcmp(mac.constData(), payload.constData() + list.size(), kMacBytes) != 0) {
         LOG_ERROR << "the list of pending bodies was not written for this vault: nothing removed" << path;
-        return {};
+        return Damaged;
     }
-    QStringList names;
-    if (!parse(list, &names)) {
+    if (!parse(list, names)) {
         LOG_ERROR << "the list of pending bodies is damaged" << path;
-        return {};
+        return Damaged;
     }
+    return Listed;
+}
+
+QStringList PendingBodies::read(const QString &vaultFolder, const TAVKey &key)
+{
+    QStringList names;
+    readList(vaultFolder, key, &names);
     return names;
+}
+
+QString PendingBodies::setAside(const QString &vaultFolder)
+{
+    // Kept under a name no backup copies and no later list replaces.
+    const QString path = fileName(vaultFolder);
+    for (int n = 1; n < 100; ++n) {
+        const QString kept = path + QStringLiteral(".damaged") + (n > 1 ? QLatin1Char('-') + QString::number(n) : QString());
+        if (::renameat2(AT_FDCWD, QFile::encodeName(path).constData(), AT_FDCWD, QFile::encodeName(kept).constData(),
+                        RENAME_NOREPLACE)
+            == 0) {
+            LOG_WARNING << "the damaged list of pending bodies was kept as" << kept;
+            return kept;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    LOG_ERROR << "the damaged list of pending bodies could not be set aside:" << path << std::strerror(errno);
+    return QString();
 }
 
 void PendingBodies::clear(const QString &vaultFolder)
@@ -142,15 +179,25 @@ void PendingBodies::clear(const QString &vaultFolder)
         LOG_ERROR << "could not remove" << path;
 }
 
-int PendingBodies::removeUncommitted(const QString &vaultFolder, const TAVKey &key, const QSet<QString> &owned)
+int PendingBodies::removeUncommitted(const QString &vaultFolder, const TAVKey &key, const QSet<QString> &owned,
+                                     QString *keptDamaged)
 {
-    if (!QFileInfo::exists(fileName(vaultFolder)))
+    QStringList names;
+    const ListState state = readList(vaultFolder, key, &names);
+    if (state == Absent)
         return 0;
+    if (state == Damaged) {
+        // Removes nothing; kept and named.
+        const QString kept = setAside(vaultFolder);
+        if (keptDamaged)
+            *keptDamaged = kept.isEmpty() ? fileName(vaultFolder) : kept;
+        return 0;
+    }
     int removed = 0;
     // Reached through the open vault folder: a body folder that is a link
     // (to the user's home, say) is not followed.
     const FolderHandle folder = FolderHandle::open(QDir::cleanPath(vaultFolder));
-    for (const QString &name : read(vaultFolder, key)) {
+    for (const QString &name : qAsConst(names)) {
         if (!isBodyName(name) || owned.contains(name))
             continue;
         const QString relative = name.left(2) + QLatin1Char('/') + name;

@@ -26,8 +26,11 @@ public:
     // Once the index naming them is saved.
     static void clear(const QString &vaultFolder);
     // Removes the listed bodies `owned` (the index's body names) lacks, then
-    // the list. The number of bodies removed.
-    static int removeUncommitted(const QString &vaultFolder, const TAVKey &key, const QSet<QString> &owned);
+    // the list. The number of bodies removed. A list that exists but does not
+    // open or verify removes nothing: it is set aside ("pending.dat.damaged")
+    // and its kept path given in `keptDamaged`.
+    static int removeUncommitted(const QString &vaultFolder, const TAVKey &key, const QSet<QString> &owned,
+                                 QString *keptDamaged = nullptr);
 
     static QString fileName(const QString &vaultFolder);
 
@@ -37,6 +40,11 @@ public:
     static bool parse(const QByteArray &list, QStringList *names);
 
 private:
+    enum ListState { Absent, Listed, Damaged };
+    static ListState readList(const QString &vaultFolder, const TAVKey &key, QStringList *names);
+    // The damaged list renamed aside; its new path, empty when it could not be.
+    static QString setAside(const QString &vaultFolder);
+
     PendingBodies() = delete;
 };
 

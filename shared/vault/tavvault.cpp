@@ -413,6 +413,7 @@ int TAVVault::load()
         return VaultFailed;
     }
     releaseDetached();
+    keptDamaged.clear();
     // A restore cut off part-way is finished or undone before anything reads
     // the vault, whoever loads it.
     if (hasFolder())
@@ -503,7 +504,7 @@ int TAVVault::load()
             }
         };
         collect(this);
-        PendingBodies::removeUncommitted(fullPhysicalVaultPath, key, owned);
+        PendingBodies::removeUncommitted(fullPhysicalVaultPath, key, owned, &keptDamaged);
     }
 
     const bool failed = FileUtils::getFileSystemType(fullPhysicalVaultPath, &fileSystemType);

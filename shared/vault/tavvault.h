@@ -118,6 +118,9 @@ public:
     void setFileSystemType(FileUtils::TAVFileSystemType value) { fileSystemType = value; }
 
     bool isLoaded() const { return loaded; }
+    // A file of the vault's the last load found damaged and set aside (the
+    // list of pending bodies); empty when none.
+    QString keptDamagedFile() const { return keptDamaged; }
     // Counts the unloads: work that read the tree before and changes it
     // later tells by it that the tree it read is gone, even when the vault
     // was loaded again meanwhile.
@@ -185,6 +188,7 @@ private:
     // The tree is the index's: read from it or written to it since the last
     // unload. Without it an existing index is never replaced.
     bool treeFromIndex = false;
+    QString keptDamaged;
     QString fuseMountPoint;
     QString fullPhysicalVaultPath;
     // Taken by the removal and deletion of items; re-entrant for its holder.
