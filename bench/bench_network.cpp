@@ -16,10 +16,12 @@
 #include <QEventLoop>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <vector>
 
 #include <sys/resource.h>
@@ -132,6 +134,29 @@ private:
     QSslKey m_key;
 };
 
+class ServerThread : public QThread
+{
+public:
+    ServerThread(const Answer &answer, const QSslCertificate &certificate, const QSslKey &key)
+        : m_answer(answer), m_certificate(certificate), m_key(key)
+    {
+    }
+    std::promise<quint16> port;
+
+protected:
+    void run() override
+    {
+        StreamingServer server(m_answer, m_certificate, m_key);
+        port.set_value(server.listen(QHostAddress::LocalHost) ? server.serverPort() : 0);
+        exec();
+    }
+
+private:
+    Answer m_answer;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
+};
+
 QByteArray headersOf(qint64 length, const QByteArray &extra = QByteArray())
 {
     QByteArray headers = "HTTP/1.1 200 OK\r\nConnection: close\r\n" + extra;
@@ -164,11 +189,14 @@ int child(const QString &scenario)
         answer.headers = headersOf(-1);
     }
 
-    // Served by the same event loop as the client, as the tests' server is.
-    StreamingServer server(answer, certificate.certificate, certificate.key);
-    if (!server.listen(QHostAddress::LocalHost))
+    // The server has a thread of its own: it sends as fast as the socket
+    // takes it, not as fast as the client reads.
+    ServerThread serverThread(answer, certificate.certificate, certificate.key);
+    serverThread.start();
+    const quint16 port = serverThread.port.get_future().get();
+    if (port == 0)
         return 3;
-    const QString base = QStringLiteral("https://127.0.0.1:%1").arg(server.serverPort());
+    const QString base = QStringLiteral("https://127.0.0.1:%1").arg(port);
 
     QString outcome;
     if (scenario.endsWith("answer")) {
@@ -187,6 +215,8 @@ int child(const QString &scenario)
         outcome = QStringLiteral("error %1, %2 bytes kept").arg(int(download.error())).arg(QFileInfo(download.filePath()).size());
         download.discard();
     }
+    serverThread.quit();
+    serverThread.wait();
     std::printf("%s\n", qPrintable(outcome));
     return 0;
 }
