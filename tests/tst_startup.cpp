@@ -27,6 +27,7 @@
 #include <QStackedWidget>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -114,6 +115,8 @@ private slots:
     void earlierVaultListIsKeptAndTold();
     void returningStartShowsTheLoginPage();
     void settingsFolderThatIsALinkIsNotUsed();
+    void settingsFileThatIsNoFileIsNotRead_data();
+    void settingsFileThatIsNoFileIsNotRead();
     void commandLineSwitches_data();
     void commandLineSwitches();
     void driveRefresh();
@@ -511,6 +514,40 @@ void TestStartup::settingsFolderThatIsALinkIsNotUsed()
     window.reset();
     QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QVERIFY(!QFileInfo::exists(m_vault));
+}
+
+void TestStartup::settingsFileThatIsNoFileIsNotRead_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("a FIFO") << 0;
+    QTest::newRow("a link to /dev/zero") << 1;
+    QTest::newRow("200 MB") << 2;
+}
+
+// config.dat as something no start may read: the window comes (no read
+// that blocks for ever or fills the memory), and the file is set aside and
+// named.
+void TestStartup::settingsFileThatIsNoFileIsNotRead()
+{
+    QFETCH(int, kind);
+    QVERIFY(QDir().mkpath(m_settings));
+    const QString config = m_settings + "/config.dat";
+    if (kind == 0) {
+        QCOMPARE(::mkfifo(QFile::encodeName(config).constData(), 0600), 0);
+    } else if (kind == 1) {
+        QVERIFY(QFile::link("/dev/zero", config));
+    } else {
+        QFile big(config);
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64(200) << 20));
+    }
+    ScriptedPrompter prompter;
+    ModalAnswerer answers;
+    auto window = firstRun(answers);
+    QVERIFY2(answers.ok(), qPrintable(answers.errorString()));
+    QVERIFY(!window->quitRequested());
+    QVERIFY(!prompter.prompts.isEmpty());
+    QVERIFY2(prompter.prompts.first().text.startsWith(QString("The settings file %1 is damaged. It was kept as ").arg(config)),
+             qPrintable(prompter.prompts.first().text));
 }
 
 void TestStartup::commandLineSwitches_data()
