@@ -814,6 +814,26 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>The settings file %1 is damaged. It was kept as %2, and the default settings are used.</source>
         <translation>ملف الإعدادات %1 تالف. تم الاحتفاظ به باسم %2، وتُستخدم الإعدادات الافتراضية.</translation>
     </message>
+    <message>
+        <source>The folder %1 on the drive is a link to another place. The program keeps nothing through it: remove the link and start the program again.</source>
+        <translation>المجلد %1 على محرك الأقراص رابط إلى مكان آخر. لا يحفظ البرنامج أي شيء من خلاله: أزل الرابط ثم شغّل البرنامج مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted after all its files were in place; it has now been completed.</source>
+        <translation>تمت مقاطعة استعادة الخزنة %1 بعد أن أصبحت جميع ملفاتها في مكانها؛ وقد اكتملت الآن.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted; the vault has been put back as it was before the restore.</source>
+        <translation>تمت مقاطعة استعادة الخزنة %1؛ وأُعيدت الخزنة كما كانت قبل الاستعادة.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted and could not be undone completely. Its replaced files are kept beside the vault&apos;s folder; the journal %2 is kept for the next try.</source>
+        <translation>تمت مقاطعة استعادة الخزنة %1 وتعذّر التراجع عنها بالكامل. الملفات المستبدلة محفوظة بجانب مجلد الخزنة؛ ويُحتفظ بالسجل %2 للمحاولة التالية.</translation>
+    </message>
+    <message>
+        <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
+        <translation>سجل الاستعادة %1 بجانب الخزنة %2 لا يمكن قراءته أو لم يُكتب لهذه الخزنة. لم يتم تغيير أي شيء وتُرك الملف كما هو.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,6 +1238,10 @@ Please use only letters, digits and signs of Western European languages.</source
     <message>
         <source>Add a file or create a folder here</source>
         <translation>أضف ملفًا أو أنشئ مجلدًا هنا</translation>
+    </message>
+    <message>
+        <source>Could not derive the key.</source>
+        <translation>تعذّر اشتقاق المفتاح.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1730,10 @@ Error: %2</source>
     <message>
         <source>Decryption failed.</source>
         <translation>فشل فك التشفير.</translation>
+    </message>
+    <message>
+        <source>The program could not start a thread to do this work. Close other programs and try again.</source>
+        <translation>تعذّر على البرنامج بدء مؤشر ترابط لهذا العمل. أغلق البرامج الأخرى وحاول مرة أخرى.</translation>
     </message>
 </context>
 <context>

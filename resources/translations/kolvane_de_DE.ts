@@ -814,6 +814,26 @@ Die Tresore lassen sich wie bisher öffnen, aber ein solcher Ordner kann nicht e
         <source>The settings file %1 is damaged. It was kept as %2, and the default settings are used.</source>
         <translation>Die Einstellungsdatei %1 ist beschädigt. Sie wurde als %2 aufbewahrt; es gelten die Standardeinstellungen.</translation>
     </message>
+    <message>
+        <source>The folder %1 on the drive is a link to another place. The program keeps nothing through it: remove the link and start the program again.</source>
+        <translation>Der Ordner %1 auf dem Laufwerk ist eine Verknüpfung zu einem anderen Ort. Das Programm legt darüber nichts ab: Entfernen Sie die Verknüpfung und starten Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted after all its files were in place; it has now been completed.</source>
+        <translation>Eine Wiederherstellung des Tresors %1 wurde unterbrochen, nachdem alle Dateien an ihrem Platz waren; sie wurde jetzt abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted; the vault has been put back as it was before the restore.</source>
+        <translation>Eine Wiederherstellung des Tresors %1 wurde unterbrochen; der Tresor wurde in den Zustand vor der Wiederherstellung zurückversetzt.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted and could not be undone completely. Its replaced files are kept beside the vault&apos;s folder; the journal %2 is kept for the next try.</source>
+        <translation>Eine Wiederherstellung des Tresors %1 wurde unterbrochen und konnte nicht vollständig rückgängig gemacht werden. Die ersetzten Dateien liegen neben dem Ordner des Tresors; das Protokoll %2 bleibt für den nächsten Versuch erhalten.</translation>
+    </message>
+    <message>
+        <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
+        <translation>Das Wiederherstellungsprotokoll %1 neben dem Tresor %2 kann nicht gelesen werden oder wurde nicht für diesen Tresor geschrieben. Es wurde nichts geändert, und die Datei wurde belassen, wie sie ist.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,6 +1238,10 @@ Bitte verwenden Sie nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprach
     <message>
         <source>Add a file or create a folder here</source>
         <translation>Hier eine Datei hinzufügen oder einen Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>Could not derive the key.</source>
+        <translation>Der Schlüssel konnte nicht abgeleitet werden.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1730,10 @@ Fehler: %2</translation>
     <message>
         <source>Decryption failed.</source>
         <translation>Entschlüsselung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The program could not start a thread to do this work. Close other programs and try again.</source>
+        <translation>Das Programm konnte keinen Thread für diese Arbeit starten. Schließen Sie andere Programme und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

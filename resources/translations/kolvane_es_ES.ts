@@ -814,6 +814,26 @@ Las cajas fuertes se abren como antes, pero esa carpeta no se puede volver a añ
         <source>The settings file %1 is damaged. It was kept as %2, and the default settings are used.</source>
         <translation>El archivo de configuración %1 está dañado. Se ha conservado como %2 y se usa la configuración predeterminada.</translation>
     </message>
+    <message>
+        <source>The folder %1 on the drive is a link to another place. The program keeps nothing through it: remove the link and start the program again.</source>
+        <translation>La carpeta %1 de la unidad es un enlace a otro lugar. El programa no guarda nada a través de ella: elimine el enlace e inicie de nuevo el programa.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted after all its files were in place; it has now been completed.</source>
+        <translation>Una restauración de la caja fuerte %1 se interrumpió cuando todos sus archivos ya estaban en su sitio; ahora se ha completado.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted; the vault has been put back as it was before the restore.</source>
+        <translation>Una restauración de la caja fuerte %1 se interrumpió; la caja fuerte ha vuelto a quedar como estaba antes de la restauración.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted and could not be undone completely. Its replaced files are kept beside the vault&apos;s folder; the journal %2 is kept for the next try.</source>
+        <translation>Una restauración de la caja fuerte %1 se interrumpió y no se pudo deshacer por completo. Los archivos sustituidos se conservan junto a la carpeta de la caja fuerte; el registro %2 se conserva para el próximo intento.</translation>
+    </message>
+    <message>
+        <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
+        <translation>El registro de restauración %1 junto a la caja fuerte %2 no se puede leer o no se escribió para esta caja fuerte. No se ha cambiado nada y el archivo se ha dejado como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,6 +1238,10 @@ Use solo letras, dígitos y signos de los idiomas de Europa occidental.</transla
     <message>
         <source>Add a file or create a folder here</source>
         <translation>Añadir un archivo o crear una carpeta aquí</translation>
+    </message>
+    <message>
+        <source>Could not derive the key.</source>
+        <translation>No se pudo derivar la clave.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1730,10 @@ Error: %2</translation>
     <message>
         <source>Decryption failed.</source>
         <translation>Error al descifrar.</translation>
+    </message>
+    <message>
+        <source>The program could not start a thread to do this work. Close other programs and try again.</source>
+        <translation>El programa no pudo iniciar un hilo para este trabajo. Cierre otros programas e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

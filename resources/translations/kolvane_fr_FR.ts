@@ -814,6 +814,26 @@ Les coffres s&apos;ouvrent comme avant, mais un tel dossier ne peut plus être a
         <source>The settings file %1 is damaged. It was kept as %2, and the default settings are used.</source>
         <translation>Le fichier de paramètres %1 est endommagé. Il a été conservé sous %2 et les paramètres par défaut sont utilisés.</translation>
     </message>
+    <message>
+        <source>The folder %1 on the drive is a link to another place. The program keeps nothing through it: remove the link and start the program again.</source>
+        <translation>Le dossier %1 du lecteur est un lien vers un autre emplacement. Le programme n&apos;y conserve rien : supprimez le lien et relancez le programme.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted after all its files were in place; it has now been completed.</source>
+        <translation>Une restauration du coffre %1 a été interrompue alors que tous ses fichiers étaient en place ; elle est maintenant terminée.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted; the vault has been put back as it was before the restore.</source>
+        <translation>Une restauration du coffre %1 a été interrompue ; le coffre a été remis tel qu&apos;il était avant la restauration.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted and could not be undone completely. Its replaced files are kept beside the vault&apos;s folder; the journal %2 is kept for the next try.</source>
+        <translation>Une restauration du coffre %1 a été interrompue et n&apos;a pas pu être entièrement annulée. Les fichiers remplacés sont conservés à côté du dossier du coffre ; le journal %2 est conservé pour la prochaine tentative.</translation>
+    </message>
+    <message>
+        <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
+        <translation>Le journal de restauration %1 à côté du coffre %2 ne peut pas être lu ou n&apos;a pas été écrit pour ce coffre. Rien n&apos;a été modifié et le fichier a été laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,6 +1238,10 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     <message>
         <source>Add a file or create a folder here</source>
         <translation>Ajouter un fichier ou créer un dossier ici</translation>
+    </message>
+    <message>
+        <source>Could not derive the key.</source>
+        <translation>Impossible de dériver la clé.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1730,10 @@ Erreur : %2</translation>
     <message>
         <source>Decryption failed.</source>
         <translation>Échec du déchiffrement.</translation>
+    </message>
+    <message>
+        <source>The program could not start a thread to do this work. Close other programs and try again.</source>
+        <translation>Le programme n&apos;a pas pu démarrer de thread pour ce travail. Fermez d&apos;autres programmes et réessayez.</translation>
     </message>
 </context>
 <context>

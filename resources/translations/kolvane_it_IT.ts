@@ -814,6 +814,26 @@ Le casseforti si aprono come prima, ma una tale cartella non può essere aggiunt
         <source>The settings file %1 is damaged. It was kept as %2, and the default settings are used.</source>
         <translation>Il file delle impostazioni %1 è danneggiato. È stato conservato come %2 e vengono usate le impostazioni predefinite.</translation>
     </message>
+    <message>
+        <source>The folder %1 on the drive is a link to another place. The program keeps nothing through it: remove the link and start the program again.</source>
+        <translation>La cartella %1 dell&apos;unità è un collegamento a un&apos;altra posizione. Il programma non vi salva nulla: rimuovere il collegamento e riavviare il programma.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted after all its files were in place; it has now been completed.</source>
+        <translation>Un ripristino della cassaforte %1 è stato interrotto quando tutti i suoi file erano già al loro posto; ora è stato completato.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted; the vault has been put back as it was before the restore.</source>
+        <translation>Un ripristino della cassaforte %1 è stato interrotto; la cassaforte è stata riportata com&apos;era prima del ripristino.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted and could not be undone completely. Its replaced files are kept beside the vault&apos;s folder; the journal %2 is kept for the next try.</source>
+        <translation>Un ripristino della cassaforte %1 è stato interrotto e non è stato possibile annullarlo del tutto. I file sostituiti sono conservati accanto alla cartella della cassaforte; il registro %2 è conservato per il prossimo tentativo.</translation>
+    </message>
+    <message>
+        <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
+        <translation>Il registro di ripristino %1 accanto alla cassaforte %2 non può essere letto o non è stato scritto per questa cassaforte. Non è stato modificato nulla e il file è stato lasciato com&apos;è.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,6 +1238,10 @@ Usare solo lettere, cifre e segni delle lingue dell&apos;Europa occidentale.</tr
     <message>
         <source>Add a file or create a folder here</source>
         <translation>Aggiungi qui un file o crea una cartella</translation>
+    </message>
+    <message>
+        <source>Could not derive the key.</source>
+        <translation>Impossibile derivare la chiave.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1730,10 @@ Errore: %2</translation>
     <message>
         <source>Decryption failed.</source>
         <translation>Decifratura non riuscita.</translation>
+    </message>
+    <message>
+        <source>The program could not start a thread to do this work. Close other programs and try again.</source>
+        <translation>Il programma non è riuscito ad avviare un thread per questo lavoro. Chiudere altri programmi e riprovare.</translation>
     </message>
 </context>
 <context>

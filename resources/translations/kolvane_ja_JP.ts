@@ -814,6 +814,26 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>The settings file %1 is damaged. It was kept as %2, and the default settings are used.</source>
         <translation>設定ファイル %1 が破損しています。%2 として保存し、既定の設定を使用します。</translation>
     </message>
+    <message>
+        <source>The folder %1 on the drive is a link to another place. The program keeps nothing through it: remove the link and start the program again.</source>
+        <translation>ドライブ上のフォルダー %1 は別の場所へのリンクです。プログラムはこのリンクを通して何も保存しません。リンクを削除してから、プログラムをもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted after all its files were in place; it has now been completed.</source>
+        <translation>保管庫 %1 の復元は、すべてのファイルが配置された後で中断されました。復元は完了しました。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted; the vault has been put back as it was before the restore.</source>
+        <translation>保管庫 %1 の復元が中断されました。保管庫は復元前の状態に戻されました。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted and could not be undone completely. Its replaced files are kept beside the vault&apos;s folder; the journal %2 is kept for the next try.</source>
+        <translation>保管庫 %1 の復元が中断され、完全には元に戻せませんでした。置き換えられたファイルは保管庫のフォルダーの隣に保持されています。ジャーナル %2 は次の試行のために保持されます。</translation>
+    </message>
+    <message>
+        <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
+        <translation>保管庫 %2 の隣にある復元ジャーナル %1 は読み取れないか、この保管庫のために書かれたものではありません。何も変更されず、ファイルはそのまま残されました。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,6 +1238,10 @@ Please use only letters, digits and signs of Western European languages.</source
     <message>
         <source>Add a file or create a folder here</source>
         <translation>ここにファイルを追加するか、フォルダーを作成してください</translation>
+    </message>
+    <message>
+        <source>Could not derive the key.</source>
+        <translation>キーを導出できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1730,10 @@ Error: %2</source>
     <message>
         <source>Decryption failed.</source>
         <translation>復号に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The program could not start a thread to do this work. Close other programs and try again.</source>
+        <translation>この処理のためのスレッドを開始できませんでした。他のプログラムを閉じてから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

@@ -814,6 +814,26 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>The settings file %1 is damaged. It was kept as %2, and the default settings are used.</source>
         <translation>설정 파일 %1이(가) 손상되었습니다. %2(으)로 보관했으며 기본 설정을 사용합니다.</translation>
     </message>
+    <message>
+        <source>The folder %1 on the drive is a link to another place. The program keeps nothing through it: remove the link and start the program again.</source>
+        <translation>드라이브의 폴더 %1은(는) 다른 위치로 연결된 링크입니다. 프로그램은 이 링크를 통해 아무것도 저장하지 않습니다. 링크를 제거한 후 프로그램을 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted after all its files were in place; it has now been completed.</source>
+        <translation>보관함 %1의 복원이 모든 파일이 제자리에 놓인 후 중단되었습니다. 이제 복원이 완료되었습니다.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted; the vault has been put back as it was before the restore.</source>
+        <translation>보관함 %1의 복원이 중단되었습니다. 보관함을 복원 전 상태로 되돌렸습니다.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted and could not be undone completely. Its replaced files are kept beside the vault&apos;s folder; the journal %2 is kept for the next try.</source>
+        <translation>보관함 %1의 복원이 중단되었으며 완전히 되돌릴 수 없었습니다. 교체된 파일은 보관함 폴더 옆에 보관되어 있으며, 저널 %2은(는) 다음 시도를 위해 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
+        <translation>보관함 %2 옆의 복원 저널 %1을(를) 읽을 수 없거나 이 보관함을 위해 작성된 것이 아닙니다. 아무것도 변경되지 않았으며 파일은 그대로 두었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,6 +1238,10 @@ Please use only letters, digits and signs of Western European languages.</source
     <message>
         <source>Add a file or create a folder here</source>
         <translation>여기에 파일을 추가하거나 폴더를 만드세요</translation>
+    </message>
+    <message>
+        <source>Could not derive the key.</source>
+        <translation>키를 파생할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1730,10 @@ Error: %2</source>
     <message>
         <source>Decryption failed.</source>
         <translation>해독하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The program could not start a thread to do this work. Close other programs and try again.</source>
+        <translation>이 작업을 위한 스레드를 시작할 수 없습니다. 다른 프로그램을 닫고 다시 시도하세요.</translation>
     </message>
 </context>
 <context>

@@ -814,6 +814,26 @@ De kluizen openen zoals voorheen, maar zo&apos;n map kan niet opnieuw als bestaa
         <source>The settings file %1 is damaged. It was kept as %2, and the default settings are used.</source>
         <translation>Het instellingenbestand %1 is beschadigd. Het is bewaard als %2 en de standaardinstellingen worden gebruikt.</translation>
     </message>
+    <message>
+        <source>The folder %1 on the drive is a link to another place. The program keeps nothing through it: remove the link and start the program again.</source>
+        <translation>De map %1 op het station is een koppeling naar een andere plaats. Het programma bewaart er niets via: verwijder de koppeling en start het programma opnieuw.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted after all its files were in place; it has now been completed.</source>
+        <translation>Een herstel van de kluis %1 is onderbroken nadat al zijn bestanden op hun plaats stonden; het is nu voltooid.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted; the vault has been put back as it was before the restore.</source>
+        <translation>Een herstel van de kluis %1 is onderbroken; de kluis is teruggezet zoals hij vóór het herstel was.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted and could not be undone completely. Its replaced files are kept beside the vault&apos;s folder; the journal %2 is kept for the next try.</source>
+        <translation>Een herstel van de kluis %1 is onderbroken en kon niet volledig ongedaan worden gemaakt. De vervangen bestanden worden naast de map van de kluis bewaard; het logboek %2 blijft bewaard voor de volgende poging.</translation>
+    </message>
+    <message>
+        <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
+        <translation>Het herstellogboek %1 naast de kluis %2 kan niet worden gelezen of is niet voor deze kluis geschreven. Er is niets gewijzigd en het bestand is gelaten zoals het is.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,6 +1238,10 @@ Gebruik alleen letters, cijfers en tekens van West-Europese talen.</translation>
     <message>
         <source>Add a file or create a folder here</source>
         <translation>Hier een bestand toevoegen of een map maken</translation>
+    </message>
+    <message>
+        <source>Could not derive the key.</source>
+        <translation>De sleutel kon niet worden afgeleid.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1730,10 @@ Fout: %2</translation>
     <message>
         <source>Decryption failed.</source>
         <translation>Ontsleutelen mislukt.</translation>
+    </message>
+    <message>
+        <source>The program could not start a thread to do this work. Close other programs and try again.</source>
+        <translation>Het programma kon geen thread voor dit werk starten. Sluit andere programma&apos;s en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>

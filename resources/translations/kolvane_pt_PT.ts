@@ -814,6 +814,26 @@ Os cofres abrem como antes, mas essa pasta não pode ser adicionada novamente co
         <source>The settings file %1 is damaged. It was kept as %2, and the default settings are used.</source>
         <translation>O ficheiro de definições %1 está danificado. Foi guardado como %2 e são usadas as definições predefinidas.</translation>
     </message>
+    <message>
+        <source>The folder %1 on the drive is a link to another place. The program keeps nothing through it: remove the link and start the program again.</source>
+        <translation>A pasta %1 da unidade é uma ligação para outro local. O programa não guarda nada através dela: remova a ligação e inicie novamente o programa.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted after all its files were in place; it has now been completed.</source>
+        <translation>Um restauro do cofre %1 foi interrompido quando todos os seus ficheiros já estavam no lugar; foi agora concluído.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted; the vault has been put back as it was before the restore.</source>
+        <translation>Um restauro do cofre %1 foi interrompido; o cofre foi reposto como estava antes do restauro.</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted and could not be undone completely. Its replaced files are kept beside the vault&apos;s folder; the journal %2 is kept for the next try.</source>
+        <translation>Um restauro do cofre %1 foi interrompido e não foi possível anulá-lo por completo. Os ficheiros substituídos são mantidos junto à pasta do cofre; o registo %2 é mantido para a próxima tentativa.</translation>
+    </message>
+    <message>
+        <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
+        <translation>O registo de restauro %1 junto ao cofre %2 não pode ser lido ou não foi escrito para este cofre. Nada foi alterado e o ficheiro foi deixado como está.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,6 +1238,10 @@ Utilize apenas letras, algarismos e sinais das línguas da Europa Ocidental.</tr
     <message>
         <source>Add a file or create a folder here</source>
         <translation>Adicionar um ficheiro ou criar uma pasta aqui</translation>
+    </message>
+    <message>
+        <source>Could not derive the key.</source>
+        <translation>Não foi possível derivar a chave.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1730,10 @@ Erro: %2</translation>
     <message>
         <source>Decryption failed.</source>
         <translation>A decifração falhou.</translation>
+    </message>
+    <message>
+        <source>The program could not start a thread to do this work. Close other programs and try again.</source>
+        <translation>O programa não conseguiu iniciar uma thread para este trabalho. Feche outros programas e tente novamente.</translation>
     </message>
 </context>
 <context>

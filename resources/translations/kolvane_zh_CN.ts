@@ -814,6 +814,26 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>The settings file %1 is damaged. It was kept as %2, and the default settings are used.</source>
         <translation>设置文件 %1 已损坏。它已保存为 %2，现使用默认设置。</translation>
     </message>
+    <message>
+        <source>The folder %1 on the drive is a link to another place. The program keeps nothing through it: remove the link and start the program again.</source>
+        <translation>驱动器上的文件夹 %1 是指向其他位置的链接。程序不会通过它保存任何内容：请删除该链接，然后重新启动程序。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted after all its files were in place; it has now been completed.</source>
+        <translation>保险库 %1 的恢复在所有文件就位后被中断；现已完成恢复。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted; the vault has been put back as it was before the restore.</source>
+        <translation>保险库 %1 的恢复被中断；保险库已恢复到恢复之前的状态。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted and could not be undone completely. Its replaced files are kept beside the vault&apos;s folder; the journal %2 is kept for the next try.</source>
+        <translation>保险库 %1 的恢复被中断，且无法完全撤销。被替换的文件保存在保险库文件夹旁边；日志 %2 已保留，以便下次重试。</translation>
+    </message>
+    <message>
+        <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
+        <translation>保险库 %2 旁边的恢复日志 %1 无法读取，或并非为此保险库所写。未作任何更改，该文件保持原样。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,6 +1238,10 @@ Please use only letters, digits and signs of Western European languages.</source
     <message>
         <source>Add a file or create a folder here</source>
         <translation>在此添加文件或创建文件夹</translation>
+    </message>
+    <message>
+        <source>Could not derive the key.</source>
+        <translation>无法派生密钥。</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1730,10 @@ Error: %2</source>
     <message>
         <source>Decryption failed.</source>
         <translation>解密失败。</translation>
+    </message>
+    <message>
+        <source>The program could not start a thread to do this work. Close other programs and try again.</source>
+        <translation>程序无法为此工作启动线程。请关闭其他程序后重试。</translation>
     </message>
 </context>
 <context>

@@ -814,6 +814,26 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>The settings file %1 is damaged. It was kept as %2, and the default settings are used.</source>
         <translation>設定檔 %1 已損毀。已保留為 %2，並改用預設設定。</translation>
     </message>
+    <message>
+        <source>The folder %1 on the drive is a link to another place. The program keeps nothing through it: remove the link and start the program again.</source>
+        <translation>磁碟機上的資料夾 %1 是指向其他位置的連結。程式不會透過它儲存任何內容：請移除該連結，然後重新啟動程式。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted after all its files were in place; it has now been completed.</source>
+        <translation>保險庫 %1 的還原在所有檔案就位後中斷；現已完成還原。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted; the vault has been put back as it was before the restore.</source>
+        <translation>保險庫 %1 的還原已中斷；保險庫已回復為還原之前的狀態。</translation>
+    </message>
+    <message>
+        <source>A restore of the vault %1 was interrupted and could not be undone completely. Its replaced files are kept beside the vault&apos;s folder; the journal %2 is kept for the next try.</source>
+        <translation>保險庫 %1 的還原已中斷，且無法完全復原。被取代的檔案保留在保險庫資料夾旁；日誌 %2 已保留，以供下次再試。</translation>
+    </message>
+    <message>
+        <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
+        <translation>保險庫 %2 旁的還原日誌 %1 無法讀取，或並非為此保險庫所寫。未做任何變更，檔案維持原狀。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,6 +1238,10 @@ Please use only letters, digits and signs of Western European languages.</source
     <message>
         <source>Add a file or create a folder here</source>
         <translation>在此加入檔案或建立資料夾</translation>
+    </message>
+    <message>
+        <source>Could not derive the key.</source>
+        <translation>無法衍生金鑰。</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1730,10 @@ Error: %2</source>
     <message>
         <source>Decryption failed.</source>
         <translation>解密失敗。</translation>
+    </message>
+    <message>
+        <source>The program could not start a thread to do this work. Close other programs and try again.</source>
+        <translation>程式無法為此工作啟動執行緒。請關閉其他程式後再試一次。</translation>
     </message>
 </context>
 <context>
