@@ -300,12 +300,13 @@ void MainWindow::on_actionLocalDeleteItem_triggered()
             : tr("Are you sure you want to permanently delete this file?");
         // A box closed by the lock (-1) deletes nothing. A link goes alone,
         // never what it points to.
-        if (showMessage(QMessageBox::Question, windowTitle(), question, yesNo) == 0)
+        // Return answers " No ": the files are kept.
+        if (showMessage(QMessageBox::Question, windowTitle(), question, yesNo, 1) == 0)
             FileUtils::remove(paths.first(), false);
     } else {
         const QString question = tr("Are you sure you want to permanently delete these %1 items?")
                                      .arg(paths.size());
-        if (showMessage(QMessageBox::Question, windowTitle(), question, yesNo) == 0)
+        if (showMessage(QMessageBox::Question, windowTitle(), question, yesNo, 1) == 0)
             FileUtils::remove(paths, false);
     }
     localFileModel->setRootPath(localFileModel->rootPath());

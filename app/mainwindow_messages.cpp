@@ -16,8 +16,10 @@
 int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
                             QStringList buttons, int focused)
 {
-    TAVMessageBox box(icon, title, text, QMessageBox::NoButton, nullptr,
-                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    // The flags are the box's from the start: set later, they make the
+    // window anew and the focus falls back on the first button, which Return
+    // then presses whatever the default.
+    TAVMessageBox box(icon, title, text, QMessageBox::NoButton, nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
     for (const QString &caption : buttons)
         box.addButton(caption, QMessageBox::ActionRole);
     if (focused >= 0 && focused < box.buttons().size())
@@ -25,7 +27,6 @@ int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const 
     connect(&box, &TAVMessageBox::userAction, this, &MainWindow::startTimeOut);
     connect(this, &MainWindow::appLocked, &box, &QDialog::reject);
     startTimeOut();
-    box.setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
     // -1 when a lock (or the window manager) closed the box: every caller
     // takes that as the answer that changes nothing.
     const int answer = Prompter::instance()->choose(&box);

@@ -310,6 +310,8 @@ void TestLocalBrowser::remove()
     QFETCH(QString, question);
     QCOMPARE(promptTexts(prompter), QStringList{question});
     QCOMPARE(prompter.prompts.first().buttonTexts, (QStringList{" Yes ", " No "}));
+    // Return keeps the files.
+    QCOMPARE(prompter.prompts.first().defaultText, QString(" No "));
     QCOMPARE(prompter.prompts.first().title, window->windowTitle());
 
     QStringList expected = before;

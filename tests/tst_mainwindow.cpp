@@ -81,6 +81,8 @@ private slots:
     void showMessageTakesTheCallersButtons_data();
     void showMessageTakesTheCallersButtons();
     void showMessageReturnsThePressedButton();
+    void returnAndEscapeOnAQuestion_data();
+    void returnAndEscapeOnAQuestion();
     void showMessageClosedByTheLockReturnsMinusOne();
     void helpActions();
 
@@ -391,6 +393,46 @@ void TestMainWindow::showMessageReturnsThePressedButton()
     QVERIFY2(answers.ok(), qPrintable(answers.errorString()));
     QCOMPARE(answers.seen().first().text, QString("Pick"));
     QCOMPARE(answers.seen().first().buttons, QStringList({"A", "B", "C"}));
+}
+
+void TestMainWindow::returnAndEscapeOnAQuestion_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<int>("focused");
+    QTest::addColumn<int>("expected");
+    const QStringList yesNo{" Yes ", " No "};
+    QTest::newRow("Return, No named") << int(Qt::Key_Return) << yesNo << 1 << 1;
+    QTest::newRow("Enter, No named") << int(Qt::Key_Enter) << yesNo << 1 << 1;
+    QTest::newRow("Return, Yes named") << int(Qt::Key_Return) << yesNo << 0 << 0;
+    QTest::newRow("Return, the last of three named") << int(Qt::Key_Return) << QStringList{"A", "B", "C"} << 2 << 2;
+    QTest::newRow("Escape on a question") << int(Qt::Key_Escape) << yesNo << 0 << -1;
+    QTest::newRow("Escape on a single OK") << int(Qt::Key_Escape) << QStringList{"OK"} << 0 << 0;
+}
+
+// The keys go where the keyboard focus really is, as a person's do: Return
+// presses the focused button, which must be the one the caller named, and
+// Escape closes a question with the answer that changes nothing.
+void TestMainWindow::returnAndEscapeOnAQuestion()
+{
+    QFETCH(int, key);
+    QFETCH(QStringList, buttons);
+    QFETCH(int, focused);
+    auto window = makeWindow();
+    QString focusedText;
+    ModalAnswerer answers;
+    answers.act([&](QWidget *dialog) {
+        QWidget *target = QApplication::focusWidget();
+        if (!target || target->window() != dialog)
+            target = dialog;
+        if (auto *button = qobject_cast<QAbstractButton *>(target))
+            focusedText = button->text();
+        QTest::keyClick(target, Qt::Key(key));
+    });
+    const int answer = window->showMessage(QMessageBox::Question, "T", "Create it?", buttons, focused);
+    QVERIFY2(answers.ok(), qPrintable(answers.errorString()));
+    QTEST(answer, "expected");
+    QCOMPARE(focusedText, buttons.at(focused));
 }
 
 void TestMainWindow::showMessageClosedByTheLockReturnsMinusOne()

@@ -5,6 +5,10 @@
 
 // The toolkit's message box, reporting user input through userAction() and
 // rejected when the application locks (clickedButton() then stays null).
+// The keyboard focus is on the default button when the box shows, so Return
+// gives the answer the caller named; Escape on a box of several buttons and
+// no escape button closes it with no button clicked, the answer that changes
+// nothing.
 class TAVMessageBox : public QMessageBox
 {
     Q_OBJECT
@@ -23,6 +27,8 @@ protected slots:
 
 protected:
     bool event(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 };
 
 #endif // TAVMESSAGEBOX_H
