@@ -163,7 +163,7 @@ MainWindow::MainWindow(QWidget *parent)
             LOG_DEBUG << "File" << settingsFileName << "read succesfull";
         } catch (const TAVException &e) {
             LOG_ERROR << "Exception:" << e.what();
-            showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()),
+            showMessage(QMessageBox::Warning, windowTitle(), TAVException::textOf(e),
                         {QCoreApplication::translate("MainWindowClass", "OK")});
         }
     }

@@ -410,7 +410,7 @@ bool MainWindow::encryptDir(TAVItemContainer *container, QString path, bool &ask
         } catch (const TAVException &e) {
             showMessage(QMessageBox::Warning, windowTitle(),
                         tr("The folder %1 could not be added: %2")
-                            .arg(QDir::toNativeSeparators(path), QString::fromUtf8(e.what())),
+                            .arg(QDir::toNativeSeparators(path), TAVException::textOf(e)),
                         {Ui_MainWindowClass::tr("OK")});
             return false;
         }
@@ -582,7 +582,7 @@ bool MainWindow::encryptFile(TAVItemContainer *container, QString path, bool &as
         if (added)
             dropAdded(container, added);
         showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("%1 could not be added: %2").arg(shown, QString::fromUtf8(e.what())),
+                    tr("%1 could not be added: %2").arg(shown, TAVException::textOf(e)),
                     {Ui_MainWindowClass::tr("OK")});
         return false;
     }

@@ -279,12 +279,12 @@ bool MainWindow::decryptItem(TAVItem *item, QString targetDir, bool &askBeforeRe
                 if (!cryptoThread->told)
                     showMessage(QMessageBox::Warning, ProductInfo::title(),
                                 tr("The file %1 could not be written.\nError: %2")
-                                    .arg(target, cryptoThread->error.isEmpty() ? QString::fromLatin1(e.what())
+                                    .arg(target, cryptoThread->error.isEmpty() ? TAVException::textOf(e)
                                                                                : cryptoThread->error),
                                 {Ui_MainWindowClass::tr("OK")});
                 return false;
             }
-            showMessage(QMessageBox::Warning, ProductInfo::title(), QString::fromLatin1(e.what()),
+            showMessage(QMessageBox::Warning, ProductInfo::title(), TAVException::textOf(e),
                         {Ui_MainWindowClass::tr("OK")});
             const int answer = showMessage(
                 QMessageBox::Question, windowTitle(),
@@ -361,7 +361,7 @@ bool MainWindow::decryptItem(TAVItem *item, QString targetDir, bool &askBeforeRe
                 everyChild = false;
         }
     } catch (const TAVException &e) {
-        showMessage(QMessageBox::Warning, ProductInfo::title(), QString::fromLatin1(e.what()),
+        showMessage(QMessageBox::Warning, ProductInfo::title(), TAVException::textOf(e),
                     {Ui_MainWindowClass::tr("OK")});
         everyChild = false;
     }
@@ -396,7 +396,7 @@ void MainWindow::openFileInEditor(TAVFile *file)
         if (!bodyIsDamaged(file)) {
             showMessage(QMessageBox::Warning, windowTitle(),
                         tr("This file is already open or being used. The error is: %1")
-                            .arg(QString::fromLatin1(e.what())),
+                            .arg(TAVException::textOf(e)),
                         {Ui_MainWindowClass::tr("OK")});
             return;
         }
@@ -499,7 +499,7 @@ void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
             break;
         }
     } catch (const std::exception &e) {
-        showMessage(QMessageBox::Warning, windowTitle(), QString::fromLocal8Bit(e.what()),
+        showMessage(QMessageBox::Warning, windowTitle(), TAVException::textOf(e),
                     {Ui_MainWindowClass::tr("OK")});
     }
     activeModel = TAVFileSystemModel::getInstance();
@@ -551,7 +551,7 @@ void MainWindow::enterVault(TAVVault *vault)
             showMessage(QMessageBox::Warning, windowTitle(),
                         tr("This vault could not be loaded, it may be located on another computer or "
                            "the original vault file has been manually removed. The error is: %1")
-                            .arg(QString::fromLatin1(e.what())),
+                            .arg(TAVException::textOf(e)),
                         {Ui_MainWindowClass::tr("OK")});
         }
     }

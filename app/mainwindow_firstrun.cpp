@@ -163,7 +163,7 @@ bool MainWindow::registerStick(const QString &newPassword)
         key = master;
     } catch (const TAVException &e) {
         LOG_ERROR << "Exception:" << e.what();
-        return fail(QString::fromUtf8(e.what()));
+        return fail(TAVException::textOf(e));
     } catch (const std::exception &e) {
         LOG_ERROR << "Exception:" << e.what();
         return fail(tr("Please make sure that your flash drive is formatted and that it is not "
@@ -295,7 +295,7 @@ bool MainWindow::adoptDefaultVault(const QString &newPassword)
             return fail(tr("Unable to write vault structure. This program cannot continue."));
     } catch (const TAVException &e) {
         LOG_ERROR << "Exception:" << e.what();
-        return fail(QString::fromUtf8(e.what()));
+        return fail(TAVException::textOf(e));
     }
     key = master;
     unlocked = true;
@@ -392,7 +392,7 @@ void MainWindow::loadVault()
                     Qt::UniqueConnection);
             updateVaultStats(vault);
         } catch (const TAVException &e) {
-            showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()),
+            showMessage(QMessageBox::Warning, windowTitle(), TAVException::textOf(e),
                         {Ui_MainWindowClass::tr("OK")});
         }
     }

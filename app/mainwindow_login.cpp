@@ -231,7 +231,7 @@ int MainWindow::doUnlock(const QString &password)
             }
         }
     } catch (const TAVException &e) {
-        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()),
+        showMessage(QMessageBox::Warning, windowTitle(), TAVException::textOf(e),
                     {Ui_MainWindowClass::tr("OK")});
         return 2;
     }
@@ -389,7 +389,7 @@ void MainWindow::unloadVaults()
         try {
             vault->unload();
         } catch (const TAVException &e) {
-            showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()),
+            showMessage(QMessageBox::Warning, windowTitle(), TAVException::textOf(e),
                         {Ui_MainWindowClass::tr("OK")});
         }
     }

@@ -297,7 +297,7 @@ void MainWindow::newVault(TAVCipher cipher)
         if (wrapped.encrypt(key) != 0 || chain.setKey(QString(), wrapped) != 0)
             LOG_ERROR << "unable to write key file";
     } catch (const TAVException &e) {
-        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()),
+        showMessage(QMessageBox::Warning, windowTitle(), TAVException::textOf(e),
                     {Ui_MainWindowClass::tr("OK")});
     }
     onFileSystemChanged(root);
@@ -462,7 +462,7 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("Unable to add this Vault. A Vault with the same name already exists. The "
                        "error is: %1")
-                        .arg(QString::fromUtf8(e.what())),
+                        .arg(TAVException::textOf(e)),
                     {ok});
         return;
     }
@@ -656,7 +656,7 @@ void MainWindow::on_actionNew_Folder_triggered()
         updateView(container);
         syncDirView();
     } catch (const TAVException &e) {
-        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), {ok});
+        showMessage(QMessageBox::Warning, windowTitle(), TAVException::textOf(e), {ok});
     }
 }
 
@@ -758,6 +758,6 @@ void MainWindow::on_actionRenameItem_triggered()
         updateView(parent);
         syncDirView();
     } catch (const TAVException &e) {
-        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), {ok});
+        showMessage(QMessageBox::Warning, windowTitle(), TAVException::textOf(e), {ok});
     }
 }

@@ -509,7 +509,7 @@ void MainWindow::on_dirView_clicked(const QModelIndex &index)
                             Ui_MainWindowClass::tr("This vault could not be loaded, it may be located on another "
                                    "computer or the original vault file has been manually removed. "
                                    "The error is: %1")
-                                .arg(QString::fromUtf8(e.what())),
+                                .arg(TAVException::textOf(e)),
                             {Ui_MainWindowClass::tr("OK")});
             }
             buildSearchIndex(TAVFileSystem::getInstance());

@@ -90,6 +90,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void failureTextKeepsItsLanguage_data();
+    void failureTextKeepsItsLanguage();
 
     void extractsFilesAndFoldersWithTheirDates();
     void folderMergesIntoAnExistingOne();
@@ -497,6 +499,51 @@ void TestExtract::damagedBodyIsOfferedForDeletion_data()
     QTest::newRow("header refused, No") << "header" << 1 << false;
     QTest::newRow("header refused, closed by the lock") << "header" << -1 << false;
     QTest::newRow("body missing, Yes") << "missing" << 0 << true;
+}
+
+void TestExtract::failureTextKeepsItsLanguage_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German") << QString::fromUtf8("Entschl\u00fcsselung fehlgeschlagen.");
+    QTest::newRow("French") << QString::fromUtf8("\u00c9chec du d\u00e9chiffrement.");
+    QTest::newRow("Japanese") << QString::fromUtf8("\u5fa9\u53f7\u306b\u5931\u6557\u3057\u307e\u3057\u305f\u3002");
+}
+
+// A failure's text reaches the box as it was written, in any language: never
+// through the Latin-1 bytes the exception gives the standard library.
+void TestExtract::failureTextKeepsItsLanguage()
+{
+    QFETCH(QString, shown);
+    class OneText : public QTranslator
+    {
+    public:
+        explicit OneText(const QString &text) : m_text(text) {}
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            return qstrcmp(context, "TAVItem") == 0 && qstrcmp(source, "Decryption failed.") == 0 ? m_text
+                                                                                                  : QString();
+        }
+
+    private:
+        QString m_text;
+    } translation(shown);
+    QCoreApplication::installTranslator(&translation);
+
+    auto window = makeWindow();
+    VaultFixture fixture;
+    TAVVault *vault = fixture.addVault("Alpha");
+    TAVFile *bad = fixture.addFile(vault, "bad.txt", pattern(5000, 4));
+    QCOMPARE(vault->save(), 0);
+    {
+        QFile file(bad->getFullPhysicalFileName());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.write(QByteArray(512, '\0')) == 512);
+    }
+    select(window.get(), vault, {bad});
+    prompter->choices = {0, 1}; // the failure's box, then keep the item
+    extractTo(window.get(), work->path());
+    QCoreApplication::removeTranslator(&translation);
+    QVERIFY(texts(*prompter).contains(shown));
 }
 
 void TestExtract::damagedBodyIsOfferedForDeletion()

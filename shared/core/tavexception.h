@@ -42,7 +42,17 @@ public:
 
     ~TAVException() override = default;
 
+    // Latin-1, for logs: the user is shown message().
     const char *what() const noexcept override { return m_latin1.constData(); }
+    QString message() const { return m_message; }
+    // The text to show for any exception: this type's own message, else
+    // what the standard library says.
+    static QString textOf(const std::exception &e)
+    {
+        if (const auto *own = dynamic_cast<const TAVException *>(&e))
+            return own->message();
+        return QString::fromLocal8Bit(e.what());
+    }
     TAVErrorCode code() const { return m_code; }
 
     // The fixed text of a code; null for a value outside the table.

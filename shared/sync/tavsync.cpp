@@ -207,7 +207,7 @@ enum class PeerOutcome { Finished, Failed, Stopped, EndRun };
 
 QString exceptionText(const std::exception &e)
 {
-    return QString::fromLatin1(e.what());
+    return TAVException::textOf(e);
 }
 
 QStringList sortedKeys(const SyncActions &actions, bool folders, bool (*order)(const QString &, const QString &),

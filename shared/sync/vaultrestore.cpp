@@ -481,7 +481,7 @@ bool VaultRestore::verify(const QString &folder, const TAVKey &key)
         else
             ok = true;
     } catch (const TAVException &e) {
-        m_message = RestoreWizardText::tr("The backup's index is damaged: %1").arg(QString::fromUtf8(e.what()));
+        m_message = RestoreWizardText::tr("The backup's index is damaged: %1").arg(TAVException::textOf(e));
     }
     if (ok) {
         QList<TAVFile *> files;
@@ -517,7 +517,7 @@ bool VaultRestore::load(TAVVault *vault, const TAVKey &key)
     try {
         loaded = vault->load();
     } catch (const TAVException &e) {
-        m_message = RestoreWizardText::tr("The restored vault could not be loaded: %1").arg(QString::fromUtf8(e.what()));
+        m_message = RestoreWizardText::tr("The restored vault could not be loaded: %1").arg(TAVException::textOf(e));
         return false;
     }
     if (loaded != 0) {

@@ -422,7 +422,7 @@ bool TAVFileWatcher::synchronise(const QString &path)
         busy.remove(path);
         // Not taken as saved: the next notice, or the lock, tries again.
         setKept(path, true);
-        warn(QString::fromLatin1(e.what()));
+        warn(TAVException::textOf(e));
         return false;
     }
     busy.remove(path);

@@ -279,7 +279,7 @@ bool TAVView::prepareItem(QWidget *parent, TAVItem *item, const QString &folder)
         return true;
     } catch (const TAVException &e) {
         Prompter::instance()->ask(QMessageBox::Warning, parent ? parent->window()->windowTitle() : QString(),
-                                  QString::fromUtf8(e.what()), QMessageBox::Ok, QMessageBox::Ok);
+                                  TAVException::textOf(e), QMessageBox::Ok, QMessageBox::Ok);
         return false;
     }
 }
