@@ -412,6 +412,11 @@ void MainWindow::on_actionLock_triggered()
     LockNotifier::getInstance()->notifyLocked();
     for (QMessageBox *box : findChildren<QMessageBox *>())
         box->reject();
+    // A menu open at the lock (the menu bar's or a context menu) closes too.
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        if (!popup->close())
+            break;
+    }
     ui->centralStackedWidget->setCurrentIndex(0);
     stopTimeOut();
     // A run stops before its next change; nothing is unloaded under it.

@@ -58,7 +58,9 @@ void MainWindow::on_actionSupport_Center_triggered()
 
 void MainWindow::on_actionAbout_triggered()
 {
-    stopTimeOut();
+    // The inactivity timer keeps running: an About box left open must not
+    // keep the vaults unlocked. The lock closes it.
+    startTimeOut();
     AboutDialog about(nullptr);
     about.setWindowTitle(windowTitle()
                          + QCoreApplication::translate("MainWindowClass", " - About"));

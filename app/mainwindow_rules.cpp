@@ -96,8 +96,11 @@ bool MainWindow::canPasteItems()
 
 void MainWindow::showContextMenu(const QPoint &pos)
 {
-    stopTimeOut();
+    // The inactivity timer keeps running while the menu is open; the lock
+    // closes it.
+    startTimeOut();
     QMenu menu;
+    connect(this, &MainWindow::appLocked, &menu, &QMenu::close);
     menu.addAction(ui->actionCopyItem);
     menu.addAction(ui->actionCutItem);
     menu.addAction(ui->actionPasteItem);
@@ -131,8 +134,9 @@ void MainWindow::showContextMenu(const QPoint &pos)
 
 void MainWindow::localShowContextMenu(const QPoint &pos)
 {
-    stopTimeOut();
+    startTimeOut();
     QMenu menu;
+    connect(this, &MainWindow::appLocked, &menu, &QMenu::close);
     menu.addAction(ui->actionLocalRenameItem);
     menu.addAction(ui->actionLocalDeleteItem);
     menu.exec(ui->fsTreeView->mapToGlobal(pos));

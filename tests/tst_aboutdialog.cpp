@@ -26,7 +26,7 @@ private slots:
     void endings_data();
     void endings();
     void languageChangeKeepsVersionDropsLink();
-    void lockLeavesItOpen();
+    void lockClosesIt();
 };
 
 void TestAboutDialog::texts()
@@ -92,18 +92,13 @@ void TestAboutDialog::languageChangeKeepsVersionDropsLink()
     QCOMPARE(text(dialog, "lbReleaseDate"), QStringLiteral("Date: 20/11/2014"));
 }
 
-void TestAboutDialog::lockLeavesItOpen()
+void TestAboutDialog::lockClosesIt()
 {
-    // It runs with the inactivity timer stopped and is not tied to the lock.
+    // The inactivity timer runs while it is open; the lock closes it.
     AboutDialog dialog;
     ModalAnswerer answers(3000);
-    answers.act([](QWidget *shown) {
-        LockNotifier::getInstance()->notifyLocked();
-        QCoreApplication::processEvents();
-        QVERIFY(shown->isVisible());
-        QVERIFY(ModalAnswerer::clickButton(shown, QStringLiteral("OK")));
-    });
-    QCOMPARE(dialog.exec(), 1);
+    answers.act([](QWidget *) { LockNotifier::getInstance()->notifyLocked(); });
+    QCOMPARE(dialog.exec(), 0);
     QVERIFY2(answers.ok(), qPrintable(answers.errorString()));
 }
 

@@ -14,11 +14,14 @@
 #include "tavfolder.h"
 #include "tavsearchindex.h"
 #include "tavstickmanager.h"
+#include "tavtreeview.h"
 #include "tavvault.h"
 #include "useddrive.h"
 #include "usbstick.h"
 
 #include <QtTest>
+
+#include <QMenu>
 
 #include <QAction>
 #include <QLabel>
@@ -84,6 +87,8 @@ private slots:
     void lockKeepsCopiesWhoseChangesAreNotInTheVault();
     void inactivityLocks_data();
     void inactivityLocks();
+    void inactivityLocksWhateverIsOpen_data();
+    void inactivityLocksWhateverIsOpen();
     void reminderComesOnceTheDateHasPassed_data();
     void reminderComesOnceTheDateHasPassed();
     void lockDuringEncryptionUnloadsAfterTheJob_data();
@@ -382,6 +387,55 @@ void TestLogin::inactivityLocks()
     QCOMPARE(vaultNamed("Alpha")->isLoaded(), !window->isScreenLocked());
     if (window->isScreenLocked())
         QVERIFY(!window->inactivityTimer->isActive());
+}
+
+void TestLogin::inactivityLocksWhateverIsOpen_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::newRow("the About box") << "about";
+    QTest::newRow("a context menu of the vault view") << "context";
+    QTest::newRow("a context menu of the local view") << "local";
+    QTest::newRow("a menu of the menu bar") << "menubar";
+}
+
+// Left open past the time-out, none keeps the vaults unlocked, and none
+// stays over the login page.
+void TestLogin::inactivityLocksWhateverIsOpen()
+{
+    QFETCH(QString, open);
+    auto window = makeWindow();
+    login(window.get(), kPassword);
+    window->inactivityTimer->setInterval(200);
+    window->startTimeOut();
+    MainWindow *w = window.get();
+    bool sawOpen = false;
+    const auto waitForTheLock = [w, &sawOpen] {
+        sawOpen = QApplication::activeModalWidget() || QApplication::activePopupWidget();
+        QElapsedTimer waited;
+        waited.start();
+        while (!w->isScreenLocked() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    if (open == "about") {
+        ModalAnswerer answers(8000);
+        answers.act([&](QWidget *) { waitForTheLock(); });
+        w->ui->actionAbout->trigger();
+        QVERIFY2(answers.ok(), qPrintable(answers.errorString()));
+    } else {
+        QTimer::singleShot(50, waitForTheLock);
+        if (open == "context")
+            emit w->ui->treeView->customContextMenuRequested(QPoint(5, 5));
+        else if (open == "local")
+            emit w->ui->fsTreeView->customContextMenuRequested(QPoint(5, 5));
+        else
+            w->ui->menuFile->popup(w->mapToGlobal(QPoint(10, 10)));
+        if (open == "menubar")
+            waitForTheLock();
+    }
+    QVERIFY(sawOpen);
+    QVERIFY(window->isScreenLocked());
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestLogin::reminderComesOnceTheDateHasPassed_data()

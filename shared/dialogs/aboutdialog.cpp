@@ -1,5 +1,7 @@
 #include "aboutdialog.h"
 
+#include "locknotifier.h"
+
 #include "textfit.h"
 #include "ui_aboutdialog.h"
 
@@ -35,6 +37,8 @@ AboutDialog::AboutDialog(QWidget *parent)
     closeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     addAction(closeAction);
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    // The lock closes it with the rest: the inactivity timer runs while it is open.
+    connect(LockNotifier::getInstance(), &LockNotifier::locked, this, &QDialog::reject);
 
     ui->lblSLA->setText(link(ProductInfo::webPage(QStringLiteral("/terms-conditions")), ui->lblSLA->text()));
     ui->lblURL->setText(link(ProductInfo::webPage(), ProductInfo::webHost()));
