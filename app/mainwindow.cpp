@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "restorejournal.h"
+#include "tavsettings.h"
 #include "tavview.h"
 
 #include "localfilesystemmodel.h"
@@ -143,7 +144,15 @@ MainWindow::MainWindow(QWidget *parent)
     applyLanguage();
     retranslateColumnActions();
 
-    if (!QFile::exists(settingsFileName)) {
+    // Damaged settings on a drive whose vault list is there: a drive in use.
+    // The defaults (told by readSettings) are written at once, the list is
+    // kept, and the login page shows; only a drive without settings is new.
+    const bool settingsDamaged = !TAVSettings::getInstance()->keptDamagedFile().isEmpty();
+    const bool driveInUse = QFile::exists(settingsFileName)
+        || (settingsDamaged && QFileInfo(settingsDir + QStringLiteral("/filesystem.dat")).isFile());
+    if (driveInUse && !QFile::exists(settingsFileName))
+        writeSettings();
+    if (!driveInUse) {
         firstRun();
         if (quitAtStart)
             return;
@@ -157,7 +166,7 @@ MainWindow::MainWindow(QWidget *parent)
     inactivityTimer->setSingleShot(true);
     connect(inactivityTimer, &QTimer::timeout, this, &MainWindow::timeout_timer);
 
-    if (ui->centralStackedWidget->currentIndex() == 0 && QFile::exists(settingsFileName)) {
+    if (ui->centralStackedWidget->currentIndex() == 0 && (driveInUse || QFile::exists(settingsFileName))) {
         try {
             TAVFileSystem::getInstance()->removeAll();
             LOG_DEBUG << "File" << settingsFileName << "read succesfull";

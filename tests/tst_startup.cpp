@@ -115,6 +115,7 @@ private slots:
     void earlierVaultListIsKeptAndTold();
     void returningStartShowsTheLoginPage();
     void settingsFolderThatIsALinkIsNotUsed();
+    void damagedSettingsOnADriveInUse();
     void settingsFileThatIsNoFileIsNotRead_data();
     void settingsFileThatIsNoFileIsNotRead();
     void commandLineSwitches_data();
@@ -514,6 +515,39 @@ void TestStartup::settingsFolderThatIsALinkIsNotUsed()
     window.reset();
     QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     QVERIFY(!QFileInfo::exists(m_vault));
+}
+
+// A damaged settings file on a drive in use (its vault list there) is not a
+// new drive: the defaults are used, the list is kept, the login page shows,
+// and the next start asks nothing.
+void TestStartup::damagedSettingsOnADriveInUse()
+{
+    {
+        ModalAnswerer answers;
+        auto window = firstRun(answers);
+        QVERIFY(answers.ok());
+    }
+    const QString config = m_settings + "/config.dat";
+    const QString list = m_settings + "/filesystem.dat";
+    const QByteArray listBefore = fileBytes(list);
+    QVERIFY(writeBytes(config, fileBytes(config).left(20)));
+    {
+        ScriptedPrompter prompter;
+        auto window = std::make_unique<MainWindow>();
+        QVERIFY(!window->quitRequested());
+        QCOMPARE(prompter.prompts.size(), 1);
+        QVERIFY2(prompter.prompts.first().text.startsWith(QString("The settings file %1 is damaged.").arg(config)),
+                 qPrintable(prompter.prompts.first().text));
+        QVERIFY(window->isScreenLocked());
+        QCOMPARE(window->findChild<QStackedWidget *>("centralStackedWidget")->currentIndex(), 0);
+        QCOMPARE(fileBytes(list), listBefore);
+        QVERIFY(QFileInfo(config).isFile());
+    }
+    ScriptedPrompter prompter;
+    auto window = std::make_unique<MainWindow>();
+    QVERIFY(prompter.prompts.isEmpty());
+    QVERIFY(window->isScreenLocked());
+    QCOMPARE(fileBytes(list), listBefore);
 }
 
 void TestStartup::settingsFileThatIsNoFileIsNotRead_data()
