@@ -225,6 +225,20 @@ bool MainWindow::adoptDefaultVault(const QString &newPassword)
             return false;
         }
     }
+    // So is an index whose header can't be read: any key gets as far as the
+    // check of the key itself (4) when the header is whole.
+    {
+        const QString indexFile = defaultVaultDir + QStringLiteral("/index.dat");
+        TAVCryptoFile index(indexFile);
+        TAVCipher indexCipher = TAV_CIPHER_NONE;
+        unsigned int version = 0;
+        const int code = index.open(QIODevice::ReadOnly, &indexCipher, TAVKey(), &version);
+        index.close();
+        if (code != 0 && code != 4) {
+            failFirstRun(damagedFileText(indexFile));
+            return false;
+        }
+    }
     const QString label = newPassword.isNull()
         ? tr("Please enter a new password to decrypt the key:")
         : tr("Enter your password to unlock the vault:");

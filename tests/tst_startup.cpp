@@ -112,6 +112,8 @@ private slots:
     void adoptionOfTheDefaultVault_data();
     void adoptionOfTheDefaultVault();
     void damagedKeyFileOfTheDefaultVaultIsNamed();
+    void damagedIndexOfTheDefaultVaultIsNamed_data();
+    void damagedIndexOfTheDefaultVaultIsNamed();
     void earlierVaultListIsKeptAndTold();
     void returningStartShowsTheLoginPage();
     void settingsFolderThatIsALinkIsNotUsed();
@@ -452,6 +454,50 @@ void TestStartup::damagedKeyFileOfTheDefaultVaultIsNamed()
     QCOMPARE(window->exitCode(), 1);
     QCOMPARE(entries(m_vault), vaultBefore);
     QCOMPARE(fileBytes(m_vault + "/keychain.dat"), chain);
+}
+
+void TestStartup::damagedIndexOfTheDefaultVaultIsNamed_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("cut to 10 bytes") << "cut";
+    QTest::newRow("not a data file") << "garbage";
+    QTest::newRow("a cipher that does not exist") << "cipher";
+}
+
+// The default vault's index can't be read whatever the password: named as
+// damage before any password is asked for, never "not the correct password".
+void TestStartup::damagedIndexOfTheDefaultVaultIsNamed()
+{
+    QFETCH(QString, damage);
+    makeOldVault(kPassword, TAV_AES256);
+    const QString index = m_vault + "/index.dat";
+    QByteArray bytes = fileBytes(index);
+    if (damage == "missing")
+        QVERIFY(QFile::remove(index));
+    else if (damage == "cut")
+        QVERIFY(writeBytes(index, bytes.left(10)));
+    else if (damage == "garbage")
+        QVERIFY(writeBytes(index, QByteArray(200, 'x')));
+    else {
+        bytes[8] = char(99);
+        QVERIFY(writeBytes(index, bytes));
+    }
+    const QStringList vaultBefore = entries(m_vault);
+    ScriptedPrompter prompter;
+    prompter.choices = {0}; // " Yes ", use that vault
+    ModalAnswerer dialogs(500); // no password is asked for
+    auto window = std::make_unique<MainWindow>();
+    QVERIFY(dialogs.seen().isEmpty());
+    QStringList texts;
+    for (const auto &p : prompter.prompts)
+        texts << p.text;
+    QCOMPARE(texts, (QStringList{"A vault already exists on the flash drive. Do you want to use that vault?",
+                                 QString("The file %1 is damaged and could not be read. This is not caused by your "
+                                         "password.")
+                                     .arg(index)}));
+    QVERIFY(window->quitRequested());
+    QCOMPARE(entries(m_vault), vaultBefore);
 }
 
 // A vault list left without its settings file is set aside by a first run,
