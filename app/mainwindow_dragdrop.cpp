@@ -226,9 +226,16 @@ void MainWindow::dropFilesOnVault(QWidget *view, TAVItemContainer *targetContain
             const QFileInfo info(path);
             last = info.isDir() ? encryptDir(target, path, askBeforeReplace, FileUtils::getFileName(path))
                                 : encryptFile(target, path, askBeforeReplace, FileUtils::getFileName(path), info);
+        } catch (const std::exception &e) {
+            // Told as itself: a full disk is caught and told where it is found.
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("%1 could not be added: %2").arg(QDir::toNativeSeparators(path), TAVException::textOf(e)),
+                        {MainFormText::tr("OK")});
+            last = false;
+            break;
         } catch (...) {
-            showMessage(QMessageBox::Information, windowTitle(),
-                        MainFormText::tr("The application can not add more files because the vault's disk is full."),
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("%1 could not be added: %2").arg(QDir::toNativeSeparators(path), tr("unknown error")),
                         {MainFormText::tr("OK")});
             last = false;
             break;

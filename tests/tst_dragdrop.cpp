@@ -39,6 +39,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -206,6 +207,7 @@ private slots:
 
     void fourCases_data();
     void fourCases();
+    void unforeseenFailureOfADropIsToldAsItself();
     void silentVaultDrops_data();
     void silentVaultDrops();
     void selfDropIsRefusedForEveryPath_data();
@@ -509,6 +511,25 @@ void TestDragDrop::fourCases()
         QCOMPARE(QFileInfo::exists(source), !move);
         break;
     }
+}
+
+// A failure no step of the add foresaw is told as itself, with the file it
+// stopped at, never as a full disk.
+void TestDragDrop::unforeseenFailureOfADropIsToldAsItself()
+{
+    auto window = makeWindow();
+    VaultFixture fixture;
+    TAVVault *vault = fixture.addVault("Alpha");
+    show(window.get(), vault, work->path(), false);
+    const QString source = work->filePath("letter.txt");
+    QVERIFY(putFile(source, "dear reader"));
+    window->freeDiskSpace = [](const QString &) -> quint64 { throw std::runtime_error("the disk went away"); };
+    std::unique_ptr<QMimeData> data(urlData({source}));
+    drop(window->ui->treeView, emptyArea(window->ui->treeView), data.get(), false);
+    window->freeDiskSpace = nullptr;
+    QCOMPARE(texts(*prompter),
+             QStringList{QString("%1 could not be added: the disk went away").arg(QDir::toNativeSeparators(source))});
+    QCOMPARE(vault->getItemCount(), 0);
 }
 
 void TestDragDrop::silentVaultDrops_data()
