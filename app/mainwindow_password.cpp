@@ -131,6 +131,8 @@ void MainWindow::on_actionChange_Password_triggered()
 
     ChangePasswordDialog dialog(this);
     dialog.setWindowTitle(windowTitle() + tr(" - Change Password"));
+    // Opened with the current hint: a field left as it is keeps it.
+    dialog.setPasswordHint(passwordHintText);
     connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
     connect(&dialog, &ChangePasswordDialog::userAction, this, &MainWindow::startTimeOut);
     startTimeOut();

@@ -103,6 +103,7 @@ private slots:
     void cancelChangesNoFile();
     void wrongThenRightPasswordInTheSameDialog();
     void rightPasswordRekeysListAndKeyFiles();
+    void hintLeftAsItIsIsKept();
     void failedListWriteKeepsTheOldPassword();
     void keyFileThatCannotBeWrittenIsNamed();
     void damagedKeyFileIsNamed();
@@ -308,6 +309,30 @@ void TestChangePassword::rightPasswordRekeysListAndKeyFiles()
 
 // A list that cannot be written (a stick full up to the last byte): the
 // error is shown and nothing else changes.
+// The hint field opens with the current hint: a change that leaves it as
+// it is keeps the hint.
+void TestChangePassword::hintLeftAsItIsIsKept()
+{
+    ScriptedPrompter prompter;
+    ModalAnswerer answers;
+    QString shown;
+    answers.act([&shown](QWidget *dialog) {
+        auto *hint = dialog->findChild<QLineEdit *>("passwordHint");
+        shown = hint->text();
+        dialog->findChild<QLineEdit *>("lneCurPwd")->setText(kPassword);
+        dialog->findChild<QLineEdit *>("lnePassword")->setText(kNewPassword);
+        dialog->findChild<QLineEdit *>("lneRePassword")->setText(kNewPassword);
+        QVERIFY(ModalAnswerer::clickButton(dialog, "OK"));
+    });
+    changePassword(answers);
+    QCOMPARE(texts(prompter), QStringList());
+    QCOMPARE(shown, QString("old hint"));
+    MainSettings stored;
+    stored.read(settingsFile());
+    QCOMPARE(stored.passwordHint, QString("old hint"));
+    QCOMPARE(window->passwordHintText, QString("old hint"));
+}
+
 void TestChangePassword::failedListWriteKeepsTheOldPassword()
 {
     const QStringList folders{drive, local};
