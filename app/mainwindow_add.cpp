@@ -479,7 +479,9 @@ bool MainWindow::encryptFile(TAVItemContainer *container, QString path, bool &as
             progressDialog->cancel();
             return false;
         }
-        if (vault->getFileSystemType() == FileUtils::TAV_FS_FAT && size >= kFatFileLimit) {
+        // The body is the file and its header: on FAT it must stay below 4 GiB.
+        if (vault->getFileSystemType() == FileUtils::TAV_FS_FAT
+            && size + quint64(TAVCrypto::kHeaderSize) >= kFatFileLimit) {
             showMessage(QMessageBox::Information, windowTitle(),
                         tr("It is not possible to encrypt the selected file. This may be due to a "
                            "restriction of the USB flash drive file system or the drive is full."),

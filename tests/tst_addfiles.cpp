@@ -440,6 +440,9 @@ void TestAddFiles::spaceAndSizeLimits_data()
     const QString fullText = "The application can not add more files because the vault's disk is full.";
     QTest::newRow("FAT refuses 4 GiB, the job goes on")
         << true << qint64(-1) << qint64(4294967296) << QStringList{fatText} << QStringList{"b.txt"};
+    // Its body, with the 512-byte header, would pass the limit.
+    QTest::newRow("FAT refuses 4 GiB less the header")
+        << true << qint64(-1) << qint64(4294967296 - 512) << QStringList{fatText} << QStringList{"b.txt"};
     QTest::newRow("4 GiB on another volume is only a matter of space")
         << false << qint64(4294967295) << qint64(4294967296) << QStringList{fullText} << QStringList{};
     // The space is asked once per job and counted down: a.bin takes all of
