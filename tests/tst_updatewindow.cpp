@@ -98,6 +98,7 @@ private slots:
     void checkAtStart_data();
     void checkAtStart();
     void configurationDialog();
+    void checkNowAnswersAReplyWithoutAUsableLink();
     void offerDownloadsAndStartsTheUpdater();
     void failedInstallKeepsTheProgramRunning_data();
     void failedInstallKeepsTheProgramRunning();
@@ -324,6 +325,32 @@ void TestUpdateWindow::configurationDialog()
     TAVSettings::getInstance()->read();
     QCOMPARE(stored("DateCheckUpdate").toDate(), QDate(2024, 3, 20));
     QCOMPARE(stored("CheckUpdate").toInt(), 2);
+}
+
+// "Check for updates now" answered with an offer whose package address can
+// never be fetched: the user is told there is nothing to install, not left
+// without a word.
+void TestUpdateWindow::checkNowAnswersAReplyWithoutAUsableLink()
+{
+    LocalHttpServer server;
+    QVERIFY(server.start());
+    server.setRoute("/software/checkforupdates.php",
+                    ok("<r><ReleaseNote>N</ReleaseNote><version>7</version><url>ftp://nowhere/pkg</url></r>"));
+    auto window = makeWindow();
+    UpdateRequest::setBaseUrl(server.url(QString()));
+    ScriptedPrompter prompter;
+    ModalAnswerer answers;
+    answers.act([](QWidget *dialog) {
+        QVERIFY(ModalAnswerer::clickButton(dialog, "Check for updates now"));
+        QVERIFY(ModalAnswerer::clickButton(dialog, "Cancel"));
+    });
+    window->on_actionCheckUpdate_triggered();
+    QVERIFY2(answers.ok(), qPrintable(answers.errorString()));
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(prompter.prompts.size(), 1);
+    QCOMPARE(prompter.prompts.first().text,
+             QString("Thank you for using Kolvane\u2122 vave\nYou are using Kolvane\u2122 vave 6.0.4M. "
+                     "There are currently no updates available.\nPlease try again later."));
 }
 
 void TestUpdateWindow::offerDownloadsAndStartsTheUpdater()

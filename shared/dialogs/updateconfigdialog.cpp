@@ -70,7 +70,8 @@ void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
     }
     const int result = m_checker();
     const QString title = ProductInfo::title();
-    if (result == UpdateRequest::Failed) {
+    // A reply whose package address can't be fetched offers nothing to install.
+    if (result == UpdateRequest::Failed || result == UpdateRequest::NoOffer) {
         Prompter::instance()->ask(
             QMessageBox::Information, title,
             tr("Thank you for using %1\nYou are using %1 %2. There are currently no updates "
@@ -85,7 +86,7 @@ void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
         connect(&offer, &TAVDialog::userAction, this, &TAVDialog::userAction);
         offer.exec();
     }
-    // Anything else (a refusing proxy, a reply that is no offer) says nothing.
+    // Anything else (a refusing proxy, a reply that is not XML) says nothing.
 }
 
 void UpdateConfigDialog::on_btnClose_clicked()
