@@ -161,6 +161,7 @@ void MainWindow::on_actionDecrypt_File_triggered()
     quint64 remaining = total;
 
     bool everyItem = true;
+    extractWroteAny = false;
     // Each file is renamed into place whole but not synced on its own: the
     // job syncs the target's file system once at its end, as `cp -r` and a
     // `sync` would.
@@ -202,9 +203,10 @@ void MainWindow::on_actionDecrypt_File_triggered()
                     {Ui_MainWindowClass::tr("OK")});
     }
 
-    // Only a job that wrote every item says so, and never over the login
+    // Only a job that failed on no item and wrote something says so (the
+    // files the user chose to keep are no failure), and never over the login
     // page of a lock that came meanwhile.
-    if (everyItem && ui->centralStackedWidget->currentIndex() != 0)
+    if (everyItem && extractWroteAny && ui->centralStackedWidget->currentIndex() != 0)
         showMessage(QMessageBox::Information, windowTitle(),
                     tr("Selected files are extracted to: [%1]").arg(target), {Ui_MainWindowClass::tr("OK")});
     // Also after a cancel: the inactivity lock must go on guarding the window.
@@ -222,11 +224,13 @@ bool MainWindow::decryptItem(TAVItem *item, QString targetDir, bool &askBeforeRe
 
     const QString name = item->GetDisplayName();
     const QString target = joined(targetDir, name);
-    // Asked before anything stands in the way of the target is replaced:
-    // true to go on. " No " and a box closed by the lock keep it.
+    // Asked before anything stands in the way of the target is replaced.
+    // " No " keeps it and skips the item, which is no failure of the job; a
+    // box closed by the lock keeps it and ends the job.
+    enum Replace { ReplaceIt, SkipIt, StopHere };
     const auto mayReplace = [&] {
         if (!askBeforeReplace)
-            return true;
+            return ReplaceIt;
         const int answer = showMessage(
             QMessageBox::Question, ProductInfo::title(),
             tr("The folder already contains a file name '%1'. Would you like to replace the "
@@ -235,7 +239,7 @@ bool MainWindow::decryptItem(TAVItem *item, QString targetDir, bool &askBeforeRe
             {Ui_MainWindowClass::tr(" Yes "), Ui_MainWindowClass::tr("Yes to All"), Ui_MainWindowClass::tr(" No ")});
         if (answer == 1)
             askBeforeReplace = false;
-        return answer == 0 || answer == 1;
+        return answer == 0 || answer == 1 ? ReplaceIt : answer == 2 ? SkipIt : StopHere;
     };
     if (!isSafeLocalName(name)) {
         showMessage(QMessageBox::Information, ProductInfo::title(),
@@ -249,8 +253,11 @@ bool MainWindow::decryptItem(TAVItem *item, QString targetDir, bool &askBeforeRe
     if (kind == TAV_CLASS_FILE) {
         auto *file = static_cast<TAVFile *>(item);
         const QFileInfo existing(target);
-        if ((existing.exists() || existing.isSymLink()) && !mayReplace())
-            return false;
+        if (existing.exists() || existing.isSymLink()) {
+            const Replace replace = mayReplace();
+            if (replace != ReplaceIt)
+                return replace == SkipIt;
+        }
 
         const quint64 size = file->GetOriginalSize();
         progressDialog->setCurItemSize(size);
@@ -320,6 +327,7 @@ bool MainWindow::decryptItem(TAVItem *item, QString targetDir, bool &askBeforeRe
         }
         progressDialog->setRemainSize(progressDialog->getRemainSize()
                                       - qMin(progressDialog->getRemainSize(), size));
+        extractWroteAny = true;
         return true;
     }
 
@@ -327,8 +335,9 @@ bool MainWindow::decryptItem(TAVItem *item, QString targetDir, bool &askBeforeRe
     // A link in its place (checked without following it) is never merged
     // into: like a file of that name it is replaced only when the user says so.
     if (QFileInfo(target).isSymLink()) {
-        if (!mayReplace())
-            return false;
+        const Replace replace = mayReplace();
+        if (replace != ReplaceIt)
+            return replace == SkipIt;
         if (!QFile::remove(target)) { // the link itself, not what it leads to
             showMessage(QMessageBox::Warning, ProductInfo::title(),
                         tr("The file %1 could not be written.\nError: %2")
@@ -344,6 +353,7 @@ bool MainWindow::decryptItem(TAVItem *item, QString targetDir, bool &askBeforeRe
                     {Ui_MainWindowClass::tr("OK")});
         return false;
     }
+    extractWroteAny = true;
     auto *folder = static_cast<TAVItemContainer *>(item);
     const QDateTime modified = folder->GetModifiedDate();
     QList<QPointer<TAVItem>> children;

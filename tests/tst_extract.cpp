@@ -258,7 +258,8 @@ void TestExtract::replaceQuestion_data()
 
     QTest::newRow("Yes each") << QList<int>{0, 0, 0} << 3 << "xyz" << true;
     QTest::newRow("Yes to All") << QList<int>{1} << 1 << "xyz" << true;
-    QTest::newRow("No skips one") << QList<int>{0, 2, 0} << 3 << "xz" << false;
+    // A file the user chose to keep is no failure: the job still says it is done.
+    QTest::newRow("No skips one") << QList<int>{0, 2, 0} << 3 << "xz" << true;
     QTest::newRow("closed by the lock") << QList<int>{-1, 0, 0} << 3 << "yz" << false;
 }
 
