@@ -118,6 +118,7 @@ private slots:
     void returningStartShowsTheLoginPage();
     void settingsFolderThatIsALinkIsNotUsed();
     void damagedSettingsOnADriveInUse();
+    void languageSwitchOnANewDrive();
     void settingsFileThatIsNoFileIsNotRead_data();
     void settingsFileThatIsNoFileIsNotRead();
     void commandLineSwitches_data();
@@ -594,6 +595,20 @@ void TestStartup::damagedSettingsOnADriveInUse()
     QVERIFY(prompter.prompts.isEmpty());
     QVERIFY(window->isScreenLocked());
     QCOMPARE(fileBytes(list), listBefore);
+}
+
+// "-lang fr_FR" on a new drive: the create-password dialog keeps its own
+// title through the change of language.
+void TestStartup::languageSwitchOnANewDrive()
+{
+    MainWindow::setArguments({"kolvanevave", "-lang", "fr_FR"});
+    ModalAnswerer answers;
+    auto window = firstRun(answers);
+    QVERIFY2(answers.ok(), qPrintable(answers.errorString()));
+    QVERIFY(answers.seen().first().title.startsWith(QString::fromUtf8("Kolvane\u2122 vave - ")));
+    QVERIFY(answers.seen().first().title != "Dialog");
+    window.reset();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 void TestStartup::settingsFileThatIsNoFileIsNotRead_data()

@@ -81,7 +81,10 @@ void KVVaveCreatePasswordDialog::changeEvent(QEvent *e)
 {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::LanguageChange) {
+        // The form's own title is a placeholder: the caller's stays.
+        const QString title = windowTitle();
         ui->retranslateUi(this);
+        setWindowTitle(title);
         // The form's texts come back as they were made, the confirmation and
         // the hint empty with them; the password typed stays.
         ui->lneRePassword->clear();
