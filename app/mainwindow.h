@@ -168,8 +168,10 @@ public:
     // failed. The item may have been deleted (a damaged body the user chose
     // to drop) when the call returns: don't use the pointer afterwards.
     bool decryptItem(TAVItem *item, QString targetDir, bool &askBeforeReplace, QString displayPath);
-    // Whether the extraction under way has written a file or folder yet.
+    // Whether the extraction under way has written a file or folder yet, and
+    // how many files the user chose to keep in its course.
     bool extractWroteAny = false;
+    int extractSkips = 0;
     // Decrypts the file to a copy of its own in the private temporary
     // folder, opens it in its usual application (or one the user picks) and
     // leaves it to the watcher, which puts every save back into the vault.

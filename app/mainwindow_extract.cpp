@@ -162,6 +162,7 @@ void MainWindow::on_actionDecrypt_File_triggered()
 
     bool everyItem = true;
     extractWroteAny = false;
+    extractSkips = 0;
     // Each file is renamed into place whole but not synced on its own: the
     // job syncs the target's file system once at its end, as `cp -r` and a
     // `sync` would.
@@ -177,7 +178,8 @@ void MainWindow::on_actionDecrypt_File_triggered()
         progressDialog->setCurItemSize(size);
         progressDialog->setItemValue(0);
         progressDialog->setTaskInformation(Ui_MainWindowClass::tr("Decrypting..."), name);
-        if (!decryptItem(item, target, askBeforeReplace, name))
+        const int skipsBefore = extractSkips;
+        if (!decryptItem(item, target, askBeforeReplace, name) && extractSkips == skipsBefore)
             everyItem = false;
         if (progressDialog->wasCanceled) {
             everyItem = false;
@@ -225,8 +227,9 @@ bool MainWindow::decryptItem(TAVItem *item, QString targetDir, bool &askBeforeRe
     const QString name = item->GetDisplayName();
     const QString target = joined(targetDir, name);
     // Asked before anything stands in the way of the target is replaced.
-    // " No " keeps it and skips the item, which is no failure of the job; a
-    // box closed by the lock keeps it and ends the job.
+    // " No " and a box closed by the lock keep it: the item is not written
+    // (a move leaves it in the vault). " No " is counted: the user's own
+    // choice is no failure of the job.
     enum Replace { ReplaceIt, SkipIt, StopHere };
     const auto mayReplace = [&] {
         if (!askBeforeReplace)
@@ -239,6 +242,8 @@ bool MainWindow::decryptItem(TAVItem *item, QString targetDir, bool &askBeforeRe
             {Ui_MainWindowClass::tr(" Yes "), Ui_MainWindowClass::tr("Yes to All"), Ui_MainWindowClass::tr(" No ")});
         if (answer == 1)
             askBeforeReplace = false;
+        if (answer == 2)
+            ++extractSkips;
         return answer == 0 || answer == 1 ? ReplaceIt : answer == 2 ? SkipIt : StopHere;
     };
     if (!isSafeLocalName(name)) {
@@ -254,9 +259,8 @@ bool MainWindow::decryptItem(TAVItem *item, QString targetDir, bool &askBeforeRe
         auto *file = static_cast<TAVFile *>(item);
         const QFileInfo existing(target);
         if (existing.exists() || existing.isSymLink()) {
-            const Replace replace = mayReplace();
-            if (replace != ReplaceIt)
-                return replace == SkipIt;
+            if (mayReplace() != ReplaceIt)
+                return false;
         }
 
         const quint64 size = file->GetOriginalSize();
@@ -335,9 +339,8 @@ bool MainWindow::decryptItem(TAVItem *item, QString targetDir, bool &askBeforeRe
     // A link in its place (checked without following it) is never merged
     // into: like a file of that name it is replaced only when the user says so.
     if (QFileInfo(target).isSymLink()) {
-        const Replace replace = mayReplace();
-        if (replace != ReplaceIt)
-            return replace == SkipIt;
+        if (mayReplace() != ReplaceIt)
+            return false;
         if (!QFile::remove(target)) { // the link itself, not what it leads to
             showMessage(QMessageBox::Warning, ProductInfo::title(),
                         tr("The file %1 could not be written.\nError: %2")
