@@ -16,30 +16,13 @@ namespace {
 
 using Files = QMap<QString, QByteArray>;
 
-const QByteArray kFolder = "<folder>";
-
-// Every file and folder below a folder, by relative path: a roll back must
-// not leave the folders the restore made either.
-Files filesOf(const QString &folder)
-{
-    Files files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    const QDir base(folder);
-    while (it.hasNext()) {
-        it.next();
-        files.insert(base.relativeFilePath(it.filePath()), it.fileInfo().isDir() ? kFolder : fileBytes(it.filePath()));
-    }
-    return files;
-}
-
 void putFiles(const QString &folder, const Files &files)
 {
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         QDir().mkpath(QFileInfo(folder + "/" + it.key()).absolutePath());
-        if (it.value() == kFolder) {
+        if (it.value() == kFolderEntry) {
             QDir().mkpath(folder + "/" + it.key());
             continue;
         }
@@ -79,7 +62,7 @@ void TestRestoreCrash::killedAtEveryStep()
         const QString plainB = fixture.writePlain("b.txt", QByteArray(2000, 'b'));
         vault.addFile(plainB)->encrypt(plainB);
         QCOMPARE(vault.save(), 0);
-        backupFiles = filesOf(folder);
+        backupFiles = treeOf(folder);
         putFiles(backup, backupFiles);
         vault.deleteItem("a.txt");
         const QString plainC = fixture.writePlain("c.txt", QByteArray(4000, 'c'));
@@ -92,7 +75,7 @@ void TestRestoreCrash::killedAtEveryStep()
     // The deleted file's body folder goes too: the restore must make it again.
     for (const QString &sub : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         QDir(folder).rmdir(sub);
-    oldVault = filesOf(folder);
+    oldVault = treeOf(folder);
     QVERIFY(oldVault != backupFiles);
     // The restored vault: the backup's files, and the vault's own that the
     // backup lacks (its later body stays, unlisted), without the peer's state.
@@ -120,7 +103,7 @@ void TestRestoreCrash::killedAtEveryStep()
     QVERIFY2(out.startsWith("0 "), out.constData());
     const int steps = out.trimmed().split(' ').value(1).toInt();
     QVERIFY(steps >= 5);
-    QCOMPARE(filesOf(folder), restored);
+    QCOMPARE(treeOf(folder), restored);
 
     int sawOld = 0;
     int sawNew = 0;
@@ -131,7 +114,7 @@ void TestRestoreCrash::killedAtEveryStep()
         // the restore first.
         TAVVault vault(nullptr, "Photos", folder, TAV_AES256, key);
         QCOMPARE(vault.load(), 0);
-        const Files now = filesOf(folder);
+        const Files now = treeOf(folder);
         const QByteArray where = QByteArray("killed at step ") + QByteArray::number(killAt);
         QVERIFY2(now == oldVault || now == restored, where.constData());
         (now == oldVault ? sawOld : sawNew)++;

@@ -22,27 +22,6 @@ const QString kYy = QStringLiteral("yy/yy0123456789abcdef0123456789abcd");
 
 using Files = QMap<QString, QByteArray>;
 
-// Every file and folder below a folder (folders as "<folder>"), not following links.
-Files treeOf(const QString &folder)
-{
-    Files files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    const QDir base(folder);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString relative = base.relativeFilePath(it.filePath());
-        if (info.isSymLink())
-            files.insert(relative, "-> " + info.symLinkTarget().toUtf8());
-        else if (info.isDir())
-            files.insert(relative, "<folder>");
-        else
-            files.insert(relative, fileBytes(it.filePath()));
-    }
-    return files;
-}
-
 bool put(const QString &path, const QByteArray &bytes)
 {
     return QDir().mkpath(QFileInfo(path).absolutePath()) && writeBytes(path, bytes);
@@ -263,7 +242,7 @@ void TestRestoreJournal::anOldJournalPutBackDeletesNothing()
     const QString backup = dir->filePath("backup");
     QVERIFY(QDir().mkpath(backup));
     for (const auto &[name, bytes] : treeOf(vaultFolder()).toStdMap()) {
-        if (bytes == "<folder>")
+        if (bytes == kFolderEntry)
             QVERIFY(QDir().mkpath(backup + "/" + name));
         else
             QVERIFY(put(backup + "/" + name, bytes));

@@ -6,7 +6,6 @@
 #include "backup.h"
 #include "fileutils.h"
 #include "platformutils.h"
-#include "safefile.h"
 #include "tavexception.h"
 #include "tavfile.h"
 #include "tavlogging.h"
@@ -15,7 +14,6 @@
 #include "tavvault.h"
 
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>

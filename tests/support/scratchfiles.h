@@ -2,6 +2,7 @@
 #define SCRATCHFILES_H
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -15,5 +16,10 @@ QByteArray fileBytes(const QString &path);
 bool writeBytes(const QString &path, const QByteArray &bytes);
 // The names of the files in a folder, hidden ones (temporary files) included.
 QStringList entries(const QString &dir);
+// Everything below a folder by relative path, links not followed: a file's
+// bytes, kFolderEntry for a folder, "-> <target>" for a link. For "nothing
+// changed" comparisons of whole trees.
+extern const QByteArray kFolderEntry;
+QMap<QString, QByteArray> treeOf(const QString &folder);
 
 #endif // SCRATCHFILES_H
