@@ -24,6 +24,7 @@
 #include <QMenu>
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -32,6 +33,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -511,21 +513,36 @@ void TestLogin::lockDuringEncryptionUnloadsAfterTheJob()
     QVERIFY(writeBytes(plain, bytes));
 
     // An add job as the operations run it, with the lock coming in its wait.
+    // The job holds at its first progress until the lock has come, so that
+    // a fast machine can't end it before.
     MainWindow *w = window.get();
     bool lockedWhileRunning = false;
+    std::atomic<bool> lockDone{false};
+    std::atomic<bool> held{false};
+    const QMetaObject::Connection hold = QObject::connect(
+        w->cryptoThread, &TAVCryptoThread::progress, w->cryptoThread, [&](int) {
+            if (held.exchange(true))
+                return;
+            QDeadlineTimer limit(20000);
+            while (!lockDone && !limit.hasExpired())
+                QThread::msleep(1);
+        }, Qt::DirectConnection);
     QTimer::singleShot(0, [&] {
         lockedWhileRunning = w->cryptoThread->isRunning();
         w->on_actionLock_triggered();
         QVERIFY(alpha->isLoaded()); // never unloaded under the job
         if (unlockDuringJob)
             login(w, kPassword);
+        lockDone = true;
     });
     window->busy = true;
     window->cryptoError = window->accessDenied = false;
     TAVFile *item = alpha->addFile(plain);
     item->encrypt(plain, window->cryptoThread);
     QCOMPARE(window->finishCryptoJob(), 0);
-    QVERIFY2(lockedWhileRunning, "the job ended before the lock; make the file larger");
+    QObject::disconnect(hold);
+    QVERIFY(held);
+    QVERIFY(lockedWhileRunning);
     QCOMPARE(vaultNamed("Alpha"), alpha);
     QVERIFY(alpha->isLoaded());
     window->onFileSystemChanged(alpha);

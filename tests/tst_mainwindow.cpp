@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
@@ -38,6 +39,7 @@
 #include <QStackedWidget>
 #include <QToolBar>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -638,11 +640,21 @@ void TestMainWindow::shutdownDuringEncryptionLeavesNoPartialBody()
     worker->created = QDateTime::currentDateTime();
     worker->setKey(CryptoVectors::key(), TAV_AES256);
     worker->function = 0;
-    QSignalSpy progress(worker, &TAVCryptoThread::progress);
+    // The job holds at its first progress, its output already open, until
+    // the shutdown asks it to stop: on a fast machine it would else be done
+    // before the window closes.
+    std::atomic<bool> held{false};
+    QObject::connect(worker, &TAVCryptoThread::progress, worker, [&](int) {
+        if (held.exchange(true))
+            return;
+        QDeadlineTimer limit(20000);
+        while (!worker->stop && !limit.hasExpired())
+            QThread::msleep(1);
+    }, Qt::DirectConnection);
     worker->start();
-    QTRY_VERIFY(progress.count() > 0 || !worker->isRunning());
-    QVERIFY2(worker->isRunning(), "the job ended before the shutdown; make the file larger");
-    window.reset(); // the destructor runs while the job may still go on
+    QTRY_VERIFY(held);
+    QVERIFY(worker->isRunning());
+    window.reset(); // the destructor runs while the job goes on
 
     const QStringList left = entries(work.path());
     if (left.contains("body")) {
