@@ -531,6 +531,7 @@ private:
     TAVFileSystemModel *tavModel = nullptr;
     QString settingsDir;
     QString settingsFileName;
+    QString languageSwitch; // the "-lang" code; empty without the switch
     QString defaultVaultDir;
     QString password;
     QNetworkAccessManager networkManager;

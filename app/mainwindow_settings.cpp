@@ -60,7 +60,8 @@ void MainWindow::readSettings()
         ui->fsTreeView->header()->restoreState(settings.compTreeHeader);
 
     encryptionMethod = settings.encryptionMethod;
-    curLanguage = settings.language;
+    // "-lang" stands for a language the user never chose; a chosen one wins.
+    curLanguage = settings.languageChosen || languageSwitch.isEmpty() ? settings.language : languageSwitch;
     passwordHintText = settings.passwordHint;
     doNotShowHowTo = settings.doNotShowHowTo;
     minuteOfTimeOut = settings.minuteOfTimeOut;

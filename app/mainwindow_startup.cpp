@@ -91,6 +91,7 @@ void MainWindow::applyLanguageSwitch(const QStringList &args)
     if (i <= 0 || i + 1 >= args.size())
         return;
     curLanguage = args.at(i + 1);
+    languageSwitch = curLanguage;
     const QString resource = LanguageTable::translationResource(curLanguage);
     if (!resource.isEmpty())
         installTranslator(resource);

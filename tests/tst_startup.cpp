@@ -597,17 +597,52 @@ void TestStartup::damagedSettingsOnADriveInUse()
     QCOMPARE(fileBytes(list), listBefore);
 }
 
-// "-lang fr_FR" on a new drive: the create-password dialog keeps its own
-// title through the change of language.
+// "-lang fr_FR" on a new drive, and on a drive whose user never chose a
+// language: the program speaks French, and the create-password dialog keeps
+// its own title through the change of language. A chosen language wins over
+// the switch.
 void TestStartup::languageSwitchOnANewDrive()
 {
     MainWindow::setArguments({"kolvanevave", "-lang", "fr_FR"});
-    ModalAnswerer answers;
-    auto window = firstRun(answers);
-    QVERIFY2(answers.ok(), qPrintable(answers.errorString()));
-    QVERIFY(answers.seen().first().title.startsWith(QString::fromUtf8("Kolvane\u2122 vave - ")));
-    QVERIFY(answers.seen().first().title != "Dialog");
-    window.reset();
+    const auto french = [](const char *text) {
+        QTranslator translator;
+        if (!translator.load(":/res/kolvane_fr_FR.qm"))
+            return QString("(no French translation)");
+        const QString said = translator.translate("MainWindowClass", text);
+        return said.isEmpty() || said == QLatin1String(text) ? QString("(not translated)") : said;
+    };
+    {
+        ModalAnswerer answers;
+        auto window = firstRun(answers);
+        QVERIFY2(answers.ok(), qPrintable(answers.errorString()));
+        QCOMPARE(answers.seen().first().title, QString::fromUtf8("Kolvane\u2122 vave") + french(" - Create Password"));
+        QCOMPARE(window->findChild<QPushButton *>("btnLogin")->text(), french("Login"));
+    }
+    // Settings of a drive in use, but no language in them.
+    const QString config = m_settings + "/config.dat";
+    QVERIFY(QFile::remove(config));
+    TAVSettings *store = TAVSettings::getInstance();
+    store->setFileName(config);
+    store->read();
+    store->beginGroup("Settings");
+    store->setValue("passwordhint", "the usual one");
+    store->endGroup();
+    QCOMPARE(store->write(), int(TAVSettings::WriteOk));
+    {
+        auto window = std::make_unique<MainWindow>();
+        QVERIFY(window->isScreenLocked());
+        QCOMPARE(window->findChild<QPushButton *>("btnLogin")->text(), french("Login"));
+    }
+    store->beginGroup("Settings");
+    store->setValue("Language", "de_DE");
+    store->endGroup();
+    QCOMPARE(store->write(), int(TAVSettings::WriteOk));
+    {
+        auto window = std::make_unique<MainWindow>();
+        QCOMPARE(window->languageFile(), QString("kolvane_de_DE.qm"));
+        QVERIFY(window->findChild<QPushButton *>("btnLogin")->text() != french("Login"));
+    }
+    MainWindow::setArguments({});
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
@@ -658,7 +693,7 @@ void TestStartup::commandLineSwitches_data()
     QTest::newRow("-d -dd") << QStringList{"-d", "-dd"} << "DI" << "" << false;
     QTest::newRow("-DD") << QStringList{"-DD"} << "DI" << "" << false;
     QTest::newRow("-dd -ddd") << QStringList{"-dd", "-ddd"} << "TDI" << "" << false;
-    // Installed, then replaced by the stored language as the start settles it.
+    // No language was ever chosen on this drive: the switch's is used.
     QTest::newRow("-lang de_DE") << QStringList{"-lang", "de_DE"} << "" << "kolvane_de_DE.qm" << false;
     QTest::newRow("-LANG de_DE") << QStringList{"-LANG", "de_DE"} << "" << "" << false;
     QTest::newRow("-lang last") << QStringList{"-lang"} << "" << "" << false;
@@ -703,7 +738,8 @@ void TestStartup::commandLineSwitches()
         return;
     }
     QVERIFY(window->isScreenLocked());
-    QCOMPARE(window->findChild<QPushButton *>("btnLogin")->text(), QString("Login"));
+    QCOMPARE(window->findChild<QPushButton *>("btnLogin")->text(),
+             QString(language.isEmpty() ? "Login" : "Anmelden"));
     QCOMPARE(window->languageFile(), language);
 
     if (!logged.isEmpty()) {

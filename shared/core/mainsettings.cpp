@@ -86,6 +86,7 @@ MainSettings::MainSettings()
     , pos(0, 0)
     , encryptionMethod(kDefaultCipher)
     , language(QStringLiteral("en_US"))
+    , languageChosen(false)
     , doNotShowHowTo(false)
     , minuteOfTimeOut(kDefaultTimeOutMinutes)
     , lastChangedPasswordDate(now())
@@ -127,7 +128,9 @@ void MainSettings::readValues()
     compTreeHeader = in.typed(QStringLiteral("comp_treeHeader"), QMetaType::QByteArray, QByteArray()).toByteArray();
 
     encryptionMethod = in.ranged(QStringLiteral("encryptionMethod"), kDefaultCipher, 1, 4);
-    language = in.typed(QStringLiteral("Language"), QMetaType::QString, defaults.language).toString();
+    const QVariant storedLanguage = in.typed(QStringLiteral("Language"), QMetaType::QString, QVariant());
+    languageChosen = storedLanguage.isValid();
+    language = languageChosen ? storedLanguage.toString() : defaults.language;
     passwordHint = in.typed(QStringLiteral("passwordhint"), QMetaType::QString, QString()).toString();
     doNotShowHowTo = in.typed(QStringLiteral("doNotShowHowTo"), QMetaType::Bool, false).toBool();
     minuteOfTimeOut = in.ranged(QStringLiteral("MinuteOfTimeOut"), kDefaultTimeOutMinutes, 0, kMaxTimeOutMinutes);

@@ -42,6 +42,7 @@ public:
 
     int encryptionMethod;      // "encryptionMethod", 1 to 4
     QString language;          // "Language"; empty: follow the system's locale
+    bool languageChosen;       // a "Language" string is stored
     QString passwordHint;      // "passwordhint"
     bool doNotShowHowTo;       // "doNotShowHowTo"
     int minuteOfTimeOut;       // "MinuteOfTimeOut", 0 (never) to 120
