@@ -18,6 +18,7 @@
 #include "tavfile.h"
 #include "tavfiledialog.h"
 #include "tavfilesystem.h"
+#include "tavfilesystemmodel.h"
 #include "tavfilesystemtreemodel.h"
 #include "tavfolder.h"
 #include "tavlogging.h"
@@ -277,6 +278,8 @@ bool MainWindow::commitAddJob(TAVItemContainer *&container)
     if (!vault)
         return false;
     const QString folder = vault->getFullPhysicalVaultPath();
+    TAVItemContainer *shown = tavModel->rootItem();
+    const QString shownPath = shown ? shown->GetFullPath() : QString();
     // The bodies first, all at once; then the index that names them.
     const bool synced = vault->syncBodies();
     const bool saved = vault->isLoaded() && QDir(folder).exists() && vault->save() == 0;
@@ -287,6 +290,13 @@ bool MainWindow::commitAddJob(TAVItemContainer *&container)
     TAVFileSystemTreeModel::getInstance()->setRootItem(root);
     TAVSearchIndex::getInstance()->clear();
     buildSearchIndex(root);
+    if (!saved || !synced) {
+        // The box waits on the user: behind it the list and the status bar
+        // already show the vault as its disk holds it.
+        auto *again = shownPath.isEmpty() ? nullptr
+                                          : qobject_cast<TAVItemContainer *>(root->findItemByPath(shownPath));
+        updateView(again ? again : container);
+    }
 
     if (!saved) {
         LOG_ERROR << "the index of vault" << vault->GetName() << "could not be saved";

@@ -274,8 +274,19 @@ void MainWindow::newVault(TAVCipher cipher)
         connect(vault, &TAVVault::vaultRefresh, this, &MainWindow::vault_refresh,
                 Qt::UniqueConnection);
         vault->setLoaded(true);
-        if (vault->save() > 0) {
-            // Nothing half-made stays: not the item, not what it put in the folder.
+        // The key chain keeps the vault key wrapped under the master key,
+        // never bare. Without it the folder could never be added again, so a
+        // vault whose key file, index or version can't be written is not made.
+        TAVKey wrapped = vault->getKey();
+        TAVKeyChain chain(vault->getKeyFileName());
+        if (vault->save() > 0 || vault->saveVaultVersion() != 0 || wrapped.encrypt(key) != 0
+            || chain.setKey(QString(), wrapped) != 0) {
+            LOG_ERROR << "new vault not written in" << folder;
+            // Nothing half-made stays: not the item, not what it put in the
+            // folder (which held no vault file before).
+            for (const QString &file : {vault->getKeyFileName(), vault->getVaultIdxFileName(),
+                                        vault->getVaultVersionFileName()})
+                QFile::remove(file);
             root->removeItem(vault);
             delete vault;
             if (!hadIconImage)
@@ -290,12 +301,6 @@ void MainWindow::newVault(TAVCipher cipher)
             return;
         }
         root->addVaultItem(vault);
-        vault->saveVaultVersion();
-        // The key chain keeps the vault key wrapped under the master key, never bare.
-        TAVKey wrapped = vault->getKey();
-        TAVKeyChain chain(vault->getKeyFileName());
-        if (wrapped.encrypt(key) != 0 || chain.setKey(QString(), wrapped) != 0)
-            LOG_ERROR << "unable to write key file";
     } catch (const TAVException &e) {
         showMessage(QMessageBox::Warning, windowTitle(), TAVException::textOf(e),
                     {Ui_MainWindowClass::tr("OK")});

@@ -310,18 +310,32 @@ void TestAddFiles::failedIndexSaveWipesNothing()
     prompter.hooks.insert(wipeQuestion, [&full] { full = std::make_unique<FileSizeLimit>(1); });
     const QString error = "The vault Alpha could not be saved, so the files just added are not kept in it. "
                           "The original files have not been removed.";
-    prompter.hooks.insert(error, [&full] { full.reset(); });
+    // Behind the box: what the list and the status bar show then.
+    TAVFileSystemModel *model = TAVFileSystemModel::getInstance();
+    TAVItemContainer *shownBehind = nullptr;
+    QStringList rowsBehind;
+    QString statusBehind;
+    prompter.hooks.insert(error, [&] {
+        full.reset();
+        shownBehind = model->rootItem();
+        for (int row = 0; row < model->rowCount(); ++row)
+            rowsBehind << model->index(row, 0).data().toString();
+        statusBehind = window->ui->lblStatusText->text();
+    });
     addFiles(FileDialogAnswer::select(work->filePath("local"), {"a.txt", "Tree"}));
 
     QCOMPARE(texts(prompter), (QStringList{removeQuestion, wipeQuestion, error}));
     QVERIFY(!full);
+    QCOMPARE(shownBehind, static_cast<TAVItemContainer *>(vault));
+    QCOMPARE(rowsBehind, QStringList{"kept.txt"});
+    QCOMPARE(statusBehind, window->ui->lblStatusText->text());
+    QVERIFY2(statusBehind.endsWith(" (1 items)"), qPrintable(statusBehind));
     QCOMPARE(fileBytes(a), QByteArray("alpha"));
     QCOMPARE(fileBytes(b), QByteArray("bravo"));
     QCOMPARE(reloaded(vault), (Tree{{"kept.txt", "kept before"}}));
     // What the window shows is what the disk holds: the new items are out
     // of the tree and the view, their bodies gone, the old one kept.
     QCOMPARE(childNames(vault), QStringList{"kept.txt"});
-    TAVFileSystemModel *model = TAVFileSystemModel::getInstance();
     QCOMPARE(model->rootItem(), static_cast<TAVItemContainer *>(vault));
     QCOMPARE(model->rowCount(), 1);
     QCOMPARE(model->index(0, 0).data().toString(), QString("kept.txt"));

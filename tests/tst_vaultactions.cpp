@@ -188,6 +188,7 @@ private slots:
     void createVaultRefusals_data();
     void createVaultRefusals();
     void createVaultWithAnUnknownCipherDoesNothing();
+    void createVaultFailedSaveLeavesNothing_data();
     void createVaultFailedSaveLeavesNothing();
 
     void disconnectAndAdopt_data();
@@ -406,15 +407,25 @@ void TestVaultActions::createVaultWithAnUnknownCipherDoesNothing()
     QCOMPARE(TAVFileSystem::getInstance()->getItemCount(), 0);
 }
 
+void TestVaultActions::createVaultFailedSaveLeavesNothing_data()
+{
+    // A new vault's files: index 68 bytes, version 42, key file 140.
+    QTest::addColumn<int>("bytes"); // the largest file the process may write
+    QTest::newRow("the index") << 16;
+    // Without its key file the folder could never be added again.
+    QTest::newRow("the key file") << 100;
+}
+
 void TestVaultActions::createVaultFailedSaveLeavesNothing()
 {
+    QFETCH(int, bytes);
     auto window = unlockedWindow();
     const QString folder = work->filePath("Fresh");
     ScriptedPrompter prompter;
     ModalAnswerer answers;
     chooseFolder(answers, folder);
     {
-        FileSizeLimit limit(16);
+        FileSizeLimit limit(bytes);
         if (!limit.isActive())
             QSKIP("the file size limit cannot be set here");
         window->newVault(TAV_AES256);
