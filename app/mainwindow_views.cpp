@@ -403,6 +403,8 @@ void MainWindow::enterHistory(TAVItemContainer *container)
     const QString path = container->GetFullDisplayPath();
     if (history.isEmpty() || history.last() != path)
         history.append(path);
+    // Also when the entry was already last: the position follows the user,
+    // so Back leads to this folder's parent, not to one entered before.
     historyIndex = history.size();
 }
 

@@ -514,6 +514,18 @@ void TestMainWindow::navigationHistory()
         QCOMPARE(forward->isEnabled(), step.index < 2);
         QCOMPARE(home->isEnabled(), step.shown != TAVFileSystem::getInstance());
     }
+    // Back to the vault, then the folder entered again, the last entry
+    // already: the position moves to its end, so Back leads to the vault,
+    // not past it to the root.
+    back->trigger();
+    window->enterHistory(inner);
+    window->updateView(inner);
+    QCOMPARE(window->history.size(), 2);
+    QCOMPARE(window->historyIndex, 2);
+    back->trigger();
+    QCOMPARE(model->rootItem(), static_cast<TAVItemContainer *>(vault));
+    forward->trigger();
+    QCOMPARE(model->rootItem(), static_cast<TAVItemContainer *>(inner));
     // The root is shown as icons while Details stays the chosen mode.
     home->trigger();
     QCOMPARE(model->rootItem(), TAVFileSystem::getInstance());
