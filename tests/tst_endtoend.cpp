@@ -14,6 +14,7 @@
 #include "tavkey.h"
 #include "tavkeychain.h"
 #include "tavstickmanager.h"
+#include "tavsettings.h"
 #include "tavsyncentry.h"
 #include "tavvault.h"
 #include "usbstick.h"
@@ -50,6 +51,7 @@ const QString kAddFilesTitle = QStringLiteral("Select Files to Encrypt$");
 const QString kExtractTitle = QStringLiteral("^Please choose a folder to extract");
 const QString kSyncPeerTitle = QStringLiteral("^Please choose a folder to synchronise");
 const QString kRestoreTitle = QStringLiteral("Restore Wizard$");
+const QString kAboutTitle = QStringLiteral(" - About$");
 
 // Waits while the condition is false, up to the time-out; its last value.
 template <typename Condition>
@@ -267,6 +269,31 @@ public:
         return m_program.waitForStarted(20000);
     }
 
+    // Starts the program again on the same drive; its main window once up.
+    bool restartProgram()
+    {
+        mainWindow.clear();
+        if (!startProgram())
+            return false;
+        mainWindow = m_x.waitForWindow(kMainTitle, 60000);
+        return !mainWindow.isEmpty();
+    }
+
+    QString settingsFile() const { return drive() + QStringLiteral("/KolvaneVave Settings/config.dat"); }
+
+    // The inactivity time-out as the Options dialog stores it, for the next start.
+    bool setTimeOut(int minutes)
+    {
+        TAVSettings *settings = TAVSettings::getInstance();
+        settings->setFileName(settingsFile());
+        if (settings->read() != 0)
+            return false;
+        settings->beginGroup(QStringLiteral("Settings"));
+        settings->setValue(QStringLiteral("MinuteOfTimeOut"), minutes);
+        settings->endGroup();
+        return settings->write() == TAVSettings::WriteOk;
+    }
+
     bool waitForExit(int timeoutMs = 60000) { return m_program.waitForFinished(timeoutMs); }
     bool running() const { return m_program.state() == QProcess::Running; }
     int exitCode() const { return m_program.exitCode(); }
@@ -370,6 +397,8 @@ private slots:
     void itemsFromFirstRunToRestore();
     void folderSync();
     void vaultsAndDragOut();
+    void damagedSettingsAndAMissingVault();
+    void lockOverAnAboutBoxAndAContextMenu();
 
 private:
     // First run with a new password: the main window stands, the list opens.
@@ -390,6 +419,11 @@ private:
     void quit(ProgramRun &run);
     void changePassword(ProgramRun &run, QString *password);
     void checkDrive(ProgramRun &run, const QString &password, const QMap<QString, QByteArray> &expected);
+    // File > New Vault in a folder of the disk.
+    void newVault(ProgramRun &run, const QString &folder);
+    // The password and Return on the login page, then Return or Escape on
+    // the question that the vault on the drive is missing.
+    void unlockPastTheMissingVault(ProgramRun &run, const QString &password, const QString &key);
 };
 
 void TestEndToEnd::initTestCase()
@@ -650,6 +684,143 @@ void TestEndToEnd::changePassword(ProgramRun &run, QString *password)
     TAVKey wrapped;
     QCOMPARE(TAVKeyChain(run.drive() + QStringLiteral("/KolvaneVave Vault/keychain.dat")).getKey(QString(), &wrapped), 0);
     QCOMPARE(wrapped.decrypt(TAVKey(*password)), 0);
+}
+
+void TestEndToEnd::newVault(ProgramRun &run, const QString &folder)
+{
+    // File > New Vault, the first entry.
+    inVaultPane(run, {});
+    menu(run, 0, {});
+    pickPath(run, QStringLiteral("Please select a location for the new vault:"), folder,
+             QStringLiteral("new-vault"));
+}
+
+void TestEndToEnd::unlockPastTheMissingVault(ProgramRun &run, const QString &password, const QString &key)
+{
+    QVERIFY(run.input(run.mainWindow, {password, QStringLiteral("{Return}")}));
+    const QString box = run.waitForDialog(kMainTitle, true);
+    QVERIFY2(!box.isEmpty(), "no question about the missing vault");
+    run.shot(QStringLiteral("missing-vault-") + key);
+    QVERIFY(run.input(box, {QLatin1Char('{') + key + QLatin1Char('}')}));
+    QVERIFY(run.dialogGone(box));
+    QVERIFY2(eventually([&] { return run.looksUnlocked(); }), "the main page does not show");
+}
+
+// A drive in use with two vaults whose settings file was cut short: the
+// program keeps the list, shows the login page, and both vaults open. Then
+// the default vault's folder gone: one Return and one Escape on the question
+// whether to make a new one keep the entry and make nothing.
+void TestEndToEnd::damagedSettingsAndAMissingVault()
+{
+    ProgramRun run(QStringLiteral("settings"));
+    QString why;
+    QVERIFY2(run.setUp(&why), qPrintable(why));
+    const QString second = run.path(QStringLiteral("Second"));
+    QVERIFY(QDir().mkpath(second));
+    const QString password = kPassword;
+    const QStringList both{QStringLiteral("Flash Drive"), QStringLiteral("Second")};
+    auto vaults = [&] { return readDrive(run.drive(), password, run.path(QStringLiteral("scratch"))).vaults; };
+
+    firstRun(run, password);
+    if (QTest::currentTestFailed())
+        return;
+    newVault(run, second);
+    QVERIFY(eventually([&] { return vaults() == both; }));
+    quit(run);
+
+    // The settings cut in the middle, as a stick pulled out while writing.
+    const QByteArray settings = fileBytes(run.settingsFile());
+    QVERIFY(settings.size() > 40);
+    QVERIFY(FileFixture::write(run.settingsFile(), settings.left(settings.size() / 2)));
+    const QByteArray list = fileBytes(run.drive() + QStringLiteral("/KolvaneVave Settings/filesystem.dat"));
+
+    QVERIFY(run.startProgram());
+    // The damage is told before the window comes; OK has the focus.
+    const QString told = run.x().waitForWindow(kMainTitle, 60000);
+    QVERIFY2(!told.isEmpty(), "no word of the damaged settings");
+    run.shot(QStringLiteral("damaged-settings"));
+    QVERIFY(run.input(told, {QStringLiteral("{Return}")}));
+    QVERIFY(run.dialogGone(told));
+    run.mainWindow = run.x().waitForWindow(kMainTitle, 60000);
+    QVERIFY2(!run.mainWindow.isEmpty(), "no main window");
+    QThread::msleep(1000);
+    run.shot(QStringLiteral("login-after-damage"));
+    QVERIFY2(run.x().windows(kCreatePasswordTitle).isEmpty(), "the drive was taken for a new one");
+    QVERIFY(!run.looksUnlocked());
+    QCOMPARE(fileBytes(run.drive() + QStringLiteral("/KolvaneVave Settings/filesystem.dat")), list);
+    const QStringList kept = QDir(run.drive() + QStringLiteral("/KolvaneVave Settings"))
+                                 .entryList({QStringLiteral("config.dat.damaged-*")}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    unlock(run, password);
+    QCOMPARE(vaults(), both);
+    checkDrive(run, password, {});
+
+    // The default vault's folder taken away while locked.
+    lock(run);
+    const QString folder = run.drive() + QStringLiteral("/KolvaneVave Vault");
+    const QString aside = run.drive() + QStringLiteral("/Vault aside");
+    QVERIFY(QDir().rename(folder, aside));
+    for (const QString &key : {QStringLiteral("Return"), QStringLiteral("Escape")}) {
+        unlockPastTheMissingVault(run, password, key);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!QFileInfo::exists(folder), qPrintable(key + QStringLiteral(" made a new vault")));
+        QCOMPARE(vaults(), both);
+        lock(run);
+    }
+    QVERIFY(QDir().rename(aside, folder));
+    unlock(run, password);
+    checkDrive(run, password, {});
+    QCOMPARE(vaults(), both);
+    quit(run);
+}
+
+// The inactivity time-out (one minute) passes while the About box is open on
+// one drive and a context menu on another: both lock, the box and the menu
+// closed. The two programs wait side by side.
+void TestEndToEnd::lockOverAnAboutBoxAndAContextMenu()
+{
+    ProgramRun about(QStringLiteral("lock-about"));
+    ProgramRun context(QStringLiteral("lock-menu"));
+    QString why;
+    QVERIFY2(about.setUp(&why), qPrintable(why));
+    QVERIFY2(context.setUp(&why), qPrintable(why));
+    for (ProgramRun *run : {&about, &context}) {
+        firstRun(*run, kPassword);
+        if (QTest::currentTestFailed())
+            return;
+        quit(*run);
+        QVERIFY(run->setTimeOut(1));
+        QVERIFY(run->restartProgram());
+        unlock(*run, kPassword);
+    }
+
+    // Help > About, the last entry.
+    menu(about, 4, {QStringLiteral("Up")});
+    const QString box = about.waitForDialog(kAboutTitle);
+    QVERIFY2(!box.isEmpty(), "no About box");
+    about.shot(QStringLiteral("about-open"));
+    // The vault's context menu, by the menu key.
+    // A popup menu has no title of its own: it is the one window more.
+    const QStringList before = context.x().windows(QString());
+    inVaultPane(context, {QStringLiteral("{Home}"), QStringLiteral("{Menu}")});
+    QVERIFY2(eventually([&] { return context.x().windows(QString()).size() > before.size(); }, 10000),
+             "no context menu");
+    context.shot(QStringLiteral("menu-open"));
+
+    QElapsedTimer waited;
+    waited.start();
+    QVERIFY2(eventually([&] { return !about.looksUnlocked() && !context.looksUnlocked(); }, 120000),
+             "still unlocked past the time-out");
+    QVERIFY2(waited.elapsed() > 30000, "locked before the time-out");
+    QVERIFY(about.dialogGone(box, 10000));
+    QVERIFY(eventually([&] { return context.x().windows(QString()) == before; }, 10000));
+    about.shot(QStringLiteral("about-locked"));
+    context.shot(QStringLiteral("menu-locked"));
+    for (ProgramRun *run : {&about, &context}) {
+        unlock(*run, kPassword);
+        quit(*run);
+    }
 }
 
 // A sync peer: the vault and a folder on the disk in step, then changes on
