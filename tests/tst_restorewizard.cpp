@@ -76,6 +76,7 @@ private slots:
     void failuresLeaveTheVaultAsItWas_data();
     void failuresLeaveTheVaultAsItWas();
     void failedMovePutsEveryFileBack();
+    void directCopyOnAFullDiskKeepsTheOldIndex();
     void unlistedBackupBecomesANewVault();
     void unlistedTargetMustBeNewAndEmpty_data();
     void unlistedTargetMustBeNewAndEmpty();
@@ -375,6 +376,51 @@ void TestRestoreWizard::failuresLeaveTheVaultAsItWas()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(QDir(fixture->path("vaults")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"Empty", "Photos", "Stranger"}));
+    run(wizard, {"btnFailedClose"});
+    QTRY_VERIFY(!wizard);
+}
+
+// No room to stage, "Restore anyway", and a disk that takes the bodies but
+// not the index: the vault's own index stays whole, so the vault still loads
+// as it was before the restore.
+void TestRestoreWizard::directCopyOnAFullDiskKeepsTheOldIndex()
+{
+    // Many small files: each body fits under the limit, the index does not.
+    TAVVault *many = fixture->addVault("Many");
+    for (int i = 0; i < 300; ++i)
+        fixture->addFile(many, QString("note %1.txt").arg(i), "n");
+    QCOMPARE(many->saveVaultVersion(), 0);
+    QCOMPARE(many->save(), 0);
+    const QString backup = backUp(many);
+    QVERIFY(!backup.isEmpty());
+    const qint64 limitBytes = 16 * 1024;
+    QVERIFY(QFileInfo(backup + "/index.dat").size() > limitBytes);
+    fixture->addFile(many, "late.txt", "added after the backup");
+    QCOMPARE(many->save(), 0);
+    TAVFileSystem::getInstance()->addVaultItem(many);
+    const QByteArray indexBefore = fileBytes(many->getVaultIdxFileName());
+    const QStringList treeBefore = VaultFixture::describe(many);
+
+    QPointer<RestoreWizard> wizard = makeWizard();
+    wizard->findChild<VaultRestore *>()->setFreeSpaceProbe([](const QString &) { return quint64(1); });
+    run(wizard, {"combo:Many", "btnIntroNext", "row:0", "btnRestoreSelectedItem"});
+    ScriptedPrompter prompter;
+    prompter.choices = {0}; // " Yes ", restore anyway
+    {
+        FileSizeLimit limit(limitBytes);
+        if (!limit.isActive())
+            QSKIP("no file size limit");
+        run(wizard, {"btnRestore"});
+    }
+    QCOMPARE(prompter.prompts.size(), 1);
+    QVERIFY(prompter.prompts.first().text.endsWith("Restore anyway?"));
+    QCOMPARE(wizard->currentPage(), int(RestoreWizard::Failed));
+    const QString shown = wizard->findChild<QLabel *>("lblRestoreError")->text();
+    QVERIFY2(shown.startsWith("The backup could not be copied: "), qPrintable(shown));
+    QCOMPARE(fileBytes(many->getVaultIdxFileName()), indexBefore);
+    many->unload();
+    QCOMPARE(many->load(), 0);
+    QCOMPARE(VaultFixture::describe(many), treeBefore);
     run(wizard, {"btnFailedClose"});
     QTRY_VERIFY(!wizard);
 }

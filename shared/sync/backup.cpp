@@ -260,7 +260,8 @@ int Backup::folderToFolder(const QString &backupFolder, const QString &vaultFold
         const QFileInfo entry(backupFolder + QLatin1Char('/') + name);
         if (!entry.isFile() || entry.isSymLink())
             continue;
-        if (copy(entry.absoluteFilePath(), vaultFolder + QLatin1Char('/') + name) != 0)
+        // The files that make the vault what it is are synced one by one.
+        if (copy(entry.absoluteFilePath(), vaultFolder + QLatin1Char('/') + name, true) != 0)
             return CopyFailed;
     }
     m_error.clear();
@@ -314,7 +315,7 @@ int Backup::toFolder(const QString &source, const QString &target)
     return 0;
 }
 
-int Backup::copy(const QString &source, const QString &target)
+int Backup::copy(const QString &source, const QString &target, bool durable)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -328,30 +329,36 @@ int Backup::copy(const QString &source, const QString &target)
         m_error = tr("%1 could not be written: it is a symbolic link.").arg(target);
         return 2;
     }
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        LOG_ERROR << "cannot open file for write" << target << out.errorString();
-        m_error = tr("%1 could not be written: %2").arg(target, out.errorString());
+    // Written beside the target and renamed over it only when whole: a copy
+    // that fails part-way (a full disk) leaves the file it was to replace
+    // as it was, the vault's index above all.
+    QSaveFile out(target);
+    QString reason;
+    if (!SafeFile::open(out, &reason)) {
+        LOG_ERROR << "cannot open file for write" << target << reason;
+        m_error = tr("%1 could not be written: %2").arg(target, reason);
         return 2;
     }
-    out.setPermissions(in.permissions());
 
     std::unique_ptr<char[]> buffer(new char[kChunk]);
     qint64 copied = 0;
+    const auto fail = [&](const QString &text) {
+        m_error = text;
+        out.cancelWriting();
+        return 3;
+    };
     for (;;) {
         const qint64 got = in.read(buffer.get(), kChunk);
         if (got < 0) {
             LOG_ERROR << "read failed" << source << in.errorString();
-            m_error = tr("%1 could not be read: %2").arg(source, in.errorString());
-            return 3;
+            return fail(tr("%1 could not be read: %2").arg(source, in.errorString()));
         }
         // A short write is tried again, so a full disk is told by its own error.
         for (qint64 written = 0; written < got;) {
             const qint64 n = out.write(buffer.get() + written, got - written);
             if (n <= 0) {
                 LOG_ERROR << "write failed" << target << out.errorString();
-                m_error = tr("%1 could not be written: %2").arg(target, out.errorString());
-                return 3;
+                return fail(tr("%1 could not be written: %2").arg(target, out.errorString()));
             }
             written += n;
         }
@@ -362,14 +369,14 @@ int Backup::copy(const QString &source, const QString &target)
                 break;
             if (got == 0) {
                 LOG_ERROR << "read stopped early" << source;
-                m_error = tr("%1 could not be read to its end.").arg(source);
-                return 3;
+                return fail(tr("%1 could not be read to its end.").arg(source));
             }
         }
     }
-    if (out.size() != copied) {
-        LOG_ERROR << "write fell short" << target << out.size() << "of" << copied;
-        m_error = tr("%1 could not be written whole.").arg(target);
+    // The last buffered bytes are written by the commit, which checks them.
+    if (!SafeFile::commit(out, durable)) {
+        LOG_ERROR << "write fell short" << target << out.errorString() << "of" << copied << "bytes";
+        m_error = tr("%1 could not be written: %2").arg(target, out.errorString());
         return 3;
     }
     m_error.clear();

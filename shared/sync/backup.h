@@ -52,10 +52,12 @@ public:
     // The tree copy under the rule above; stops at the first file or folder
     // that fails. 0 done; 1 no source folder; 3 a copy failed.
     int toFolder(const QString &source, const QString &target);
-    // One file through a 64 KiB buffer, every read and write checked. 0 done;
-    // 1 the source can't be read; 2 the target can't be opened (or is a
-    // symbolic link); 3 reading or writing failed part-way.
-    int copy(const QString &source, const QString &target);
+    // One file through a 64 KiB buffer, every read and write checked, written
+    // beside the target and renamed over it when whole (synced first when
+    // durable). 0 done; 1 the source can't be read; 2 the target can't be
+    // opened (or is a symbolic link); 3 reading or writing failed part-way,
+    // the target as it was.
+    int copy(const QString &source, const QString &target, bool durable = false);
 
     // Why the last operation of this object failed; empty after success.
     QString errorString() const { return m_error; }

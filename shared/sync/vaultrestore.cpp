@@ -224,7 +224,8 @@ VaultRestore::Result VaultRestore::run(TAVVault *vault, const QString &backupFol
     }
 
     m_needed = takenSize(backupFolder) + kSpareBytes;
-    m_free = PlatformUtils::getFreeDisk(QFileInfo(folder).absolutePath());
+    const QString beside = QFileInfo(folder).absolutePath();
+    m_free = m_freeSpace ? m_freeSpace(beside) : PlatformUtils::getFreeDisk(beside);
     m_total = treeSize(backupFolder);
     const bool room = m_free == 0 || m_free >= m_needed; // 0: the volume can't tell
     if (!room && !m_allowDirect) {

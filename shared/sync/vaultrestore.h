@@ -44,6 +44,9 @@ public:
     // After NoRoomToStage, and the user's consent: copy straight over the
     // vault's files, which can't be undone if it fails part-way.
     void setAllowDirect(bool on) { m_allowDirect = on; }
+    // Where the free space beside the vault is asked; the real volume's by
+    // default (tests give a full disk).
+    void setFreeSpaceProbe(std::function<quint64(const QString &folder)> probe) { m_freeSpace = std::move(probe); }
 
     // The vault's folder must exist. A vault that was loaded is loaded on
     // return; one that was not is loaded only when restored.
@@ -102,6 +105,7 @@ private:
 
     QMutex *m_syncLock = nullptr;
     bool m_allowDirect = false;
+    std::function<quint64(const QString &)> m_freeSpace;
     QString m_message;
     quint64 m_needed = 0;
     quint64 m_free = 0;
