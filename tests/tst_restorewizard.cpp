@@ -1,5 +1,6 @@
 // The restore wizard: its pages and routes, and restores that succeed, fail
 // and are put back, with the vault object kept and nothing else touched.
+#include "backup.h"
 #include "fakeclock.h"
 #include "windowdrive.h"
 #include "filefixture.h"
@@ -83,6 +84,8 @@ private slots:
     void vaultsDifferingInCaseOnly();
     void keyboardAloneChoosesABackup();
     void unfinishedBackupIsNotListed();
+    void damagedHeaderIsListedAsDamaged();
+    void backupCutShortByRetentionIsNotListed();
     void lockWhileIdleClosesTheWizard();
     void lockDuringTheCopyWaitsForItsEnd();
     void refusedWhileASynchronisationRuns();
@@ -335,6 +338,7 @@ void TestRestoreWizard::failuresLeaveTheVaultAsItWas_data()
     QTest::newRow("index cut short") << "short" << "index";
     QTest::newRow("body missing") << "body" << "lacks the encrypted file of Photos/a.txt";
     QTest::newRow("body cut short") << "cut" << "The encrypted file of Photos/a.txt in the backup is not whole";
+    QTest::newRow("version damaged") << "version" << "The backup's version file ";
 }
 
 void TestRestoreWizard::failuresLeaveTheVaultAsItWas()
@@ -355,6 +359,8 @@ void TestRestoreWizard::failuresLeaveTheVaultAsItWas()
         QVERIFY(QFile::remove(aBody));
     else if (fault == "cut")
         QVERIFY(writeBytes(aBody, fileBytes(aBody).left(600)));
+    else if (fault == "version")
+        QVERIFY(writeBytes(photosBackup + "/version.dat", fileBytes(photosBackup + "/version.dat").left(10)));
 
     QPointer<RestoreWizard> wizard = makeWizard();
     QSignalSpy finished(wizard.data(), &RestoreWizard::restoreFinished);
@@ -369,9 +375,16 @@ void TestRestoreWizard::failuresLeaveTheVaultAsItWas()
         run(wizard, {"btnRestore"});
     }
     QCOMPARE(wizard->currentPage(), int(RestoreWizard::Failed));
-    const QString shown = wizard->findChild<QLabel *>("lblRestoreError")->text();
+    auto *label = wizard->findChild<QLabel *>("lblRestoreError");
+    const QString shown = label->text();
     QVERIFY2(shown.contains(message), qPrintable(shown));
     QVERIFY2(shown.contains("The vault was not changed."), qPrintable(shown));
+    if (fault == "cut") {
+        // Named in the backup, where the user can find it, and shown whole.
+        QVERIFY2(shown.contains("(" + aBody + ")"), qPrintable(shown));
+        QCoreApplication::processEvents();
+        QCOMPARE(clippedLabelText(label), QString());
+    }
     QCOMPARE(vaultState(photos), before);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(QDir(fixture->path("vaults")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -571,6 +584,53 @@ void TestRestoreWizard::unfinishedBackupIsNotListed()
     QCOMPARE(tree->topLevelItem(0)->data(0, Qt::UserRole).toString(), photosBackup);
     delete wizard;
     QVERIFY(QDir(unfinished).removeRecursively());
+}
+
+// A backup whose header is cut: listed as damaged, and choosing it says so
+// instead of asking a password that could never open it.
+void TestRestoreWizard::damagedHeaderIsListedAsDamaged()
+{
+    const QString header = photosBackup + "/vaultinfo.dat";
+    QVERIFY(writeBytes(header, fileBytes(header).left(20)));
+    QPointer<RestoreWizard> wizard = makeWizard();
+    run(wizard, {"combo:Photos", "btnIntroNext"});
+    auto *tree = wizard->findChild<QTreeWidget *>("restoreTreeWidget");
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QString("Damaged backup"));
+    ScriptedPrompter prompter;
+    run(wizard, {"row:0", "btnRestoreSelectedItem"});
+    QCOMPARE(prompter.prompts.size(), 1);
+    QCOMPARE(prompter.prompts.first().text,
+             QString("The backup %1 is damaged: its file %2 can't be read, so it can't be restored. Choose another "
+                     "backup.").arg(photosBackup, header));
+    QCOMPARE(wizard->currentPage(), int(RestoreWizard::ChooseBackup));
+    delete wizard;
+}
+
+// Retention keeping one backup retires the older one: the header goes first,
+// so what a kill leaves before the rest is gone is no longer listed.
+void TestRestoreWizard::backupCutShortByRetentionIsNotListed()
+{
+    QStringList listed;
+    bool restLeft = false;
+    Backup::setRemovalHook([&](const QString &folder) {
+        restLeft = QFileInfo(folder + "/index.dat").isFile();
+        QPointer<RestoreWizard> wizard = makeWizard();
+        run(wizard, {"combo:Photos", "btnIntroNext"});
+        auto *tree = wizard->findChild<QTreeWidget *>("restoreTreeWidget");
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            listed << tree->topLevelItem(i)->data(0, Qt::UserRole).toString();
+        delete wizard;
+    });
+    VaultBackup engine;
+    engine.setBackupPath(MainWindow::backupPath);
+    engine.setRetention(true, 1);
+    QCOMPARE(engine.run(VaultBackup::sourceOf(photos)), VaultBackup::Done);
+    Backup::setRemovalHook(nullptr);
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(restLeft);
+    QCOMPARE(listed, QStringList{engine.backupFolder()});
+    QVERIFY(!QFileInfo::exists(photosBackup));
 }
 
 void TestRestoreWizard::lockWhileIdleClosesTheWizard()

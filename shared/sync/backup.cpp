@@ -26,6 +26,29 @@ namespace {
 
 constexpr qint64 kChunk = 65536;
 const QLatin1String kHeaderName("vaultinfo.dat");
+
+std::function<void(const QString &)> &removalHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
+// The header first, and the folder synced, so that no list takes what is
+// left for a backup; then the rest in the background. False when the header
+// stays: the backup is then kept whole.
+bool retire(const QString &backupFolder)
+{
+    const QString header = backupFolder + QLatin1Char('/') + kHeaderName;
+    if (::unlink(QFile::encodeName(header).constData()) != 0 && errno != ENOENT) {
+        LOG_ERROR << "the backup's header could not be removed:" << header << std::strerror(errno);
+        return false;
+    }
+    SafeFile::syncFolder(backupFolder);
+    if (removalHook())
+        removalHook()(backupFolder);
+    FileUtils::removeDelayed(backupFolder, false);
+    return true;
+}
 const QLatin1String kNameFormat("yyyy-MM-dd_hh-mm-ss");
 
 // Data files (suffix empty or "dat") go into a backup and back; the header
@@ -506,10 +529,15 @@ int Backup::removeBackup(const QString &perVaultFolder, int numberToKeep, const 
     int removed = 0;
     for (int i = others; i < found.size(); ++i) {
         LOG_INFO << "removing backup folder" << found.at(i).path;
-        FileUtils::removeDelayed(found.at(i).path, false);
-        ++removed;
+        if (retire(found.at(i).path))
+            ++removed;
     }
     return removed + abandoned;
+}
+
+void Backup::setRemovalHook(std::function<void(const QString &backupFolder)> hook)
+{
+    removalHook() = std::move(hook);
 }
 
 int readHeader(const QString &folder, QByteArray &iv, quint32 &check, QString &name, TAVKey &storedKey)

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QObject>
+
+#include <functional>
 #include <QString>
 
 // Backups of vault folders. A backup is a dated folder holding a plain copy
@@ -84,8 +86,12 @@ public:
     // backups (a header that reads) count and are removed. A folder without
     // any header that is older than newBackup (a backup killed midway) is
     // removed too; one with a damaged header is left alone. The removal runs
-    // in the background. The number of folders given to removal.
+    // in the background. The header of each goes first, at once: a removal
+    // cut short leaves a folder that is no longer listed as a backup. The
+    // number of folders given to removal.
     static int removeBackup(const QString &perVaultFolder, int numberToKeep, const QString &newBackup);
+    // Tests look at a removal between its header and the rest.
+    static void setRemovalHook(std::function<void(const QString &backupFolder)> hook);
 
 signals:
     // Bytes handled since the previous signal (copied and skipped files alike).

@@ -31,6 +31,8 @@ static void initRestoreResources()
 namespace {
 
 constexpr int kUnlistedRole = Qt::UserRole + 1;
+// A backup row whose header can't be read: no password would open it.
+constexpr int kDamagedRole = Qt::UserRole + 2;
 
 QFileInfoList subFolders(const QString &folder, QDir::SortFlags sort)
 {
@@ -160,7 +162,9 @@ void RestoreWizard::getListBackup(const QString &id)
         if (!QFileInfo(path + QStringLiteral("/vaultinfo.dat")).isFile())
             continue;
         QString name;
-        Backup::getVaultNameFromFile(path, name);
+        const bool damaged = Backup::getVaultNameFromFile(path, name) != 0;
+        if (damaged)
+            name = tr("Damaged backup");
         const qint64 days = folder.lastModified().date().daysTo(today);
         QString age;
         if (days == 1)
@@ -173,6 +177,7 @@ void RestoreWizard::getListBackup(const QString &id)
         row->setText(0, name);
         row->setIcon(0, icon);
         row->setData(0, Qt::UserRole, path);
+        row->setData(0, kDamagedRole, damaged);
         row->setToolTip(0, path);
         row->setText(1, age);
         row->setText(2, FileUtils::FileSizeToString(quint64(FileUtils::getDirSize(path))));
@@ -209,12 +214,24 @@ void RestoreWizard::on_btnRestoreSelectedItem_clicked()
     if (!row)
         return;
     backupFolder = row->data(0, Qt::UserRole).toString();
-    int rc;
-    if (!unlisted) {
-        rc = Backup::checkKey(backupFolder, MasterKey::key, vaultKey, restoreKey);
-    } else {
-        vaultName = row->text(0);
-        rc = Backup::checkKey(backupFolder, MasterKey::key, restoreKey);
+    int rc = 1;
+    if (!row->data(0, kDamagedRole).toBool()) {
+        if (!unlisted) {
+            rc = Backup::checkKey(backupFolder, MasterKey::key, vaultKey, restoreKey);
+        } else {
+            vaultName = row->text(0);
+            rc = Backup::checkKey(backupFolder, MasterKey::key, restoreKey);
+        }
+    }
+    // A header that can't be read is damage, not a wrong password.
+    if (rc == 1) {
+        LOG_ERROR << "the backup's header can't be read:" << backupFolder;
+        ask(QMessageBox::Warning,
+            tr("The backup %1 is damaged: its file %2 can't be read, so it can't be restored. Choose another backup.")
+                .arg(QDir::toNativeSeparators(backupFolder),
+                     QDir::toNativeSeparators(backupFolder + QStringLiteral("/vaultinfo.dat"))),
+            {QCoreApplication::translate("MainWindowClass", "OK")});
+        return;
     }
     if (rc == 0) {
         LOG_DEBUG << "the key is correct";

@@ -294,7 +294,7 @@ VaultRestore::Result VaultRestore::runStaged(TAVVault *vault, const QString &bac
         abandon();
         return Failed;
     }
-    if (!verify(staging, key)) {
+    if (!verify(staging, key, backupFolder)) {
         m_message += QLatin1Char(' ') + RestoreWizardText::tr("The vault was not changed.");
         abandon();
         return Failed;
@@ -447,7 +447,13 @@ VaultRestore::Result VaultRestore::runStaged(TAVVault *vault, const QString &bac
 VaultRestore::Result VaultRestore::runDirect(TAVVault *vault, const QString &backupFolder, const TAVKey &key,
                                              Saved &saved)
 {
-    Q_UNUSED(saved)
+    // With no staging copy to check, the backup itself is checked before
+    // anything of the vault is overwritten.
+    if (!verify(backupFolder, key, backupFolder)) {
+        m_message += QLatin1Char(' ') + RestoreWizardText::tr("The vault was not changed.");
+        loadBack(vault, saved);
+        return Failed;
+    }
     Backup copier;
     connect(&copier, &Backup::progress, this, &VaultRestore::addProgress);
     // The bodies and other files first, the version record and the index last:
@@ -467,9 +473,16 @@ VaultRestore::Result VaultRestore::runDirect(TAVVault *vault, const QString &bac
     return Restored;
 }
 
-bool VaultRestore::verify(const QString &folder, const TAVKey &key)
+bool VaultRestore::verify(const QString &folder, const TAVKey &key, const QString &backupFolder)
 {
     TAVVault check(nullptr, QString(), folder, TAV_CIPHER_NONE, key);
+    // A version record that does not read would be put in place of the
+    // vault's whole one.
+    if (QFileInfo::exists(check.getVaultVersionFileName()) && check.readVaultVersion() != 0) {
+        m_message = RestoreWizardText::tr("The backup's version file %1 is damaged.")
+                        .arg(QDir::toNativeSeparators(backupFolder + QStringLiteral("/version.dat")));
+        return false;
+    }
     bool ok = false;
     try {
         const int loaded = check.load();
@@ -497,8 +510,11 @@ bool VaultRestore::verify(const QString &folder, const TAVKey &key)
             // changed byte inside can't be caught; a wrong length can).
             const quint64 recorded = file->GetCurrentSize();
             if (recorded != 0 ? quint64(body.size()) != recorded : body.size() < TAVCrypto::kHeaderSize) {
+                // Named where the user can find it: the copy checked here
+                // is gone by the time the message is read.
+                const QString inBackup = backupFolder + QLatin1Char('/') + QDir(folder).relativeFilePath(body.filePath());
                 m_message = RestoreWizardText::tr("The encrypted file of %1 in the backup is not whole (%2).")
-                                .arg(file->GetFullDisplayPath(), QDir::toNativeSeparators(body.filePath()));
+                                .arg(file->GetFullDisplayPath(), QDir::toNativeSeparators(inBackup));
                 ok = false;
                 break;
             }

@@ -91,7 +91,7 @@ private:
 
     Result runStaged(TAVVault *vault, const QString &backupFolder, const TAVKey &key, Saved &saved);
     Result runDirect(TAVVault *vault, const QString &backupFolder, const TAVKey &key, Saved &saved);
-    bool verify(const QString &folder, const TAVKey &key);
+    bool verify(const QString &folder, const TAVKey &key, const QString &backupFolder);
     // Loads the vault from what its folder now holds; false with m_message set.
     bool load(TAVVault *vault, const TAVKey &key);
     // Loads the vault as it was before the run (when it was loaded).
