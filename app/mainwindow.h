@@ -271,6 +271,9 @@ public:
     // window's name and folder prompts (false when not accepted); the
     // search results taken again from the rebuilt name index.
     void newVault(TAVCipher cipher);
+    // A folder that lies inside a vault's folder, or holds one, is told and
+    // refused: true when it was.
+    bool refuseVaultOverlap(const QString &folder);
     static bool isAllowedItemName(const QString &name);
     bool saveVaultList();
     bool askText(const QString &label, QString *text, bool password = false,

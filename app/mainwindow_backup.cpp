@@ -183,6 +183,9 @@ void MainWindow::restoreFinished(TAVVault *vault)
     TAVSearchIndex::getInstance()->clear();
     buildSearchIndex(root);
     updateView(root);
+    // The status bar told the vault's size and count before the restore.
+    if (vault && vault->isLoaded())
+        updateVaultStats(vault);
 }
 
 void MainWindow::restoreRecovered(const QString &vaultFolder, int outcome, const QString &journal)

@@ -229,6 +229,26 @@ void MainWindow::on_actionNew_Vault_triggered()
         newVault(TAVCipher(encryptionMethod));
 }
 
+bool MainWindow::refuseVaultOverlap(const QString &folder)
+{
+    // Compared with links resolved: a folder reached through a link into a
+    // vault's folder is inside it.
+    TAVFileSystem *root = TAVFileSystem::getInstance();
+    for (int i = 0; i < root->getItemCount(); ++i) {
+        auto *vault = qobject_cast<TAVVault *>(root->getItemAt(i));
+        const QString other = vault ? vault->getFullPhysicalVaultPath() : QString();
+        if (other.isEmpty() || !FileUtils::pathsOverlap(folder, other))
+            continue;
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The folder %1 lies inside the folder of the vault %2, or holds it. Please choose "
+                       "another folder.")
+                        .arg(QDir::toNativeSeparators(folder), vault->GetDisplayName()),
+                    {Ui_MainWindowClass::tr("OK")});
+        return true;
+    }
+    return false;
+}
+
 void MainWindow::newVault(TAVCipher cipher)
 {
     stopTimeOut();
@@ -246,6 +266,8 @@ void MainWindow::newVault(TAVCipher cipher)
                     {Ui_MainWindowClass::tr("OK")});
         return;
     }
+    if (refuseVaultOverlap(folder))
+        return;
     const bool folderExisted = QFileInfo::exists(folder);
     FileUtils::makePath(folder);
     const QString name = QFileInfo(folder).baseName();
@@ -372,6 +394,8 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
             }
         }
     }
+    if (refuseVaultOverlap(folder))
+        return;
     if (!isAllowedItemName(name) || root->getItem(name)) {
         QString typed;
         if (!askText(tr("A vault with the same name already exists.\nPlease enter a new name"),

@@ -9,6 +9,7 @@
 #include "labelfit.h"
 #include "locknotifier.h"
 #include "mainwindow.h"
+#include "mainwindowform.h"
 #include "masterkey.h"
 #include "modalanswerer.h"
 #include "restorewizard.h"
@@ -19,6 +20,7 @@
 #include "tavfilesystem.h"
 #include "tavfilesystemmodel.h"
 #include "tavfolder.h"
+#include "tavkeychain.h"
 #include "tavstickmanager.h"
 #include "tavsync.h"
 #include "tavvault.h"
@@ -78,6 +80,7 @@ private slots:
     void failuresLeaveTheVaultAsItWas();
     void failedMovePutsEveryFileBack();
     void directCopyOnAFullDiskKeepsTheOldIndex();
+    void restoreAfterAPasswordChangeKeepsTheKeyFileCurrent();
     void unlistedBackupBecomesANewVault();
     void unlistedTargetMustBeNewAndEmpty_data();
     void unlistedTargetMustBeNewAndEmpty();
@@ -289,6 +292,8 @@ void TestRestoreWizard::restoreThroughTheWindow()
     QVERIFY(writeBytes(photos->getFullPhysicalVaultPath() + "/notes.txt", "the user's own"));
     QVERIFY(writeBytes(photos->getFullPhysicalVaultPath() + "/" + kState, "stale"));
     window->updateView(static_cast<TAVItemContainer *>(photos->getItem("Trips")));
+    QLabel *status = window->ui->lblStatusText;
+    const QString statusBefore = status->text();
     const QString listFile = window->settingsFolder() + "/filesystem.dat";
     QFile::remove(listFile);
     TAVVault *const same = photos;
@@ -327,6 +332,9 @@ void TestRestoreWizard::restoreThroughTheWindow()
              QStringList({"Empty", "Photos", "Stranger"}));
     QCOMPARE(TAVFileSystemModel::getInstance()->rootItem(), static_cast<TAVItemContainer *>(root));
     QVERIFY(!window->restoreWizard);
+    // The status bar counts what the vault now holds, not what it held.
+    QVERIFY2(status->text() != statusBefore, qPrintable(statusBefore));
+    QVERIFY2(status->text().endsWith(QString(" (%1 items)").arg(same->getVaultItemCount())), qPrintable(status->text()));
 }
 
 void TestRestoreWizard::failuresLeaveTheVaultAsItWas_data()
@@ -438,6 +446,40 @@ void TestRestoreWizard::directCopyOnAFullDiskKeepsTheOldIndex()
     QTRY_VERIFY(!wizard);
 }
 
+// A backup made before a password change holds the key file wrapped under
+// the old password. After the restore the folder's key file opens with the
+// current one, as Add Existing Vault reads it, and opens the index.
+void TestRestoreWizard::restoreAfterAPasswordChangeKeepsTheKeyFileCurrent()
+{
+    const TAVKey vaultKey = photos->getKey();
+    const auto keyFileOpensWith = [&](const TAVKey &master) {
+        TAVKeyChain chain(photos->getKeyFileName());
+        TAVKey key;
+        return chain.read() == 0 && chain.getKey(QString(), &key) == 0 && key.decrypt(master) == 0
+            && key == vaultKey && TAVVault::keyOpensIndex(photos->getFullPhysicalVaultPath(), key);
+    };
+    const TAVKey oldMaster = MasterKey::key;
+    TAVKey wrapped = vaultKey;
+    QCOMPARE(wrapped.encrypt(oldMaster), 0);
+    QCOMPARE(TAVKeyChain(photos->getKeyFileName()).setKey(QString(), wrapped), 0);
+    QVERIFY(writeBytes(photosBackup + "/keychain.dat", fileBytes(photos->getKeyFileName())));
+
+    // The password changes: the vault's key file follows, the backup's does not.
+    MasterKey::key = TAVKey(QStringLiteral("new master"));
+    wrapped = vaultKey;
+    QCOMPARE(wrapped.encrypt(MasterKey::key), 0);
+    QCOMPARE(TAVKeyChain(photos->getKeyFileName()).setKey(QString(), wrapped), 0);
+    QVERIFY(keyFileOpensWith(MasterKey::key));
+
+    QPointer<RestoreWizard> wizard = makeWizard();
+    run(wizard, {"combo:Photos", "btnIntroNext", "row:0", "btnRestoreSelectedItem", "btnRestore"});
+    QCOMPARE(wizard->currentPage(), int(RestoreWizard::Done));
+    QVERIFY(keyFileOpensWith(MasterKey::key));
+    QVERIFY(!keyFileOpensWith(oldMaster));
+    delete wizard;
+    MasterKey::key = oldMaster;
+}
+
 // Files already moved when a later move fails all go back, and the vault
 // loads as it was.
 void TestRestoreWizard::failedMovePutsEveryFileBack()
@@ -496,6 +538,9 @@ void TestRestoreWizard::unlistedTargetMustBeNewAndEmpty_data()
     QTest::newRow("a vault's folder") << "vaults/Photos" << "is not empty";
     QTest::newRow("inside a vault") << "vaults/Empty/inner" << "belongs to the vault Empty";
     QTest::newRow("relative") << "relative" << "Please choose a new, empty folder";
+    // The same places reached through a link.
+    QTest::newRow("inside a vault, through a link") << "toEmpty/inner" << "belongs to the vault Empty";
+    QTest::newRow("inside the backups, through a link") << "toBackups/new" << "lies in the backup location";
 }
 
 void TestRestoreWizard::unlistedTargetMustBeNewAndEmpty()
@@ -503,6 +548,8 @@ void TestRestoreWizard::unlistedTargetMustBeNewAndEmpty()
     QFETCH(QString, target);
     QFETCH(QString, text);
     QVERIFY(FileFixture::write(fixture->path("busy/file"), "x"));
+    QVERIFY(QFile::link(empty->getFullPhysicalVaultPath(), fixture->path("toEmpty")));
+    QVERIFY(QFile::link(MainWindow::backupPath, fixture->path("toBackups")));
     const QString path = target == "relative" ? target : fixture->path(target);
     const QString before = treeSnapshot(fixture->path("")).join('\n');
     const int vaults = TAVFileSystem::getInstance()->getItemCount();

@@ -21,6 +21,7 @@
 #include "tavtreeview.h"
 #include "tavvault.h"
 #include "usbstick.h"
+#include "treesnapshot.h"
 #include "vaultfixture.h"
 #include "vaultrestore.h"
 
@@ -195,6 +196,7 @@ private slots:
     void disconnectAndAdopt();
     void adoptAHalfSwitchedVault();
     void adoptRefusals();
+    void foldersOverlappingAVaultAreRefused();
 
     void deleteVaultRemovesOnlyWhatItOwns_data();
     void deleteVaultRemovesOnlyWhatItOwns();
@@ -616,6 +618,56 @@ void TestVaultActions::adoptAHalfSwitchedVault()
     QCOMPARE(promptTexts(prompter),
              QStringList{"A restore of the vault Safe was interrupted; the vault has been put back as it was before "
                          "the restore."});
+}
+
+// New Vault and Add Existing Vault refuse a folder inside another vault's
+// folder (also reached through a link) or one that holds it; nothing is
+// made or listed.
+void TestVaultActions::foldersOverlappingAVaultAreRefused()
+{
+    auto window = unlockedWindow();
+    const QString outer = work->filePath("Outer");
+    QVERIFY(createThroughWindow(window.get(), outer));
+    QVERIFY(QFile::link(outer, work->filePath("toOuter")));
+    // A whole vault made elsewhere, disconnected, then moved into Outer.
+    QVERIFY(QDir().mkpath(work->filePath("Elsewhere")));
+    TAVVault *nested = createThroughWindow(window.get(), work->filePath("Elsewhere/Nested"));
+    QVERIFY(nested);
+    window->updateView(TAVFileSystem::getInstance());
+    selectItems(window.get(), {nested});
+    {
+        ScriptedPrompter yes;
+        yes.choices = {1};
+        window->on_actionRemove_Vault_triggered();
+    }
+    QVERIFY(QDir().rename(work->filePath("Elsewhere/Nested"), outer + "/Nested"));
+    const QStringList listed = listNames();
+    QCOMPARE(listed, QStringList{"Outer"});
+
+    const QString text = "The folder %1 lies inside the folder of the vault Outer, or holds it. Please choose "
+                         "another folder.";
+    struct Case { const char *what; QString folder; bool adopt; };
+    const Case cases[] = {
+        {"new inside", outer + "/inner", false},
+        {"new inside, through a link", work->filePath("toOuter/inner"), false},
+        {"new around", work->path(), false},
+        {"existing inside", outer + "/Nested", true},
+    };
+    for (const Case &c : cases) {
+        const QStringList before = treeSnapshot(work->path());
+        ScriptedPrompter prompter;
+        ModalAnswerer answers;
+        chooseFolder(answers, c.folder);
+        if (c.adopt)
+            window->on_actionAdd_Existing_Vault_triggered();
+        else
+            window->newVault(TAV_AES256);
+        QVERIFY2(answers.ok(), qPrintable(answers.errorString()));
+        QCOMPARE(promptTexts(prompter), QStringList{text.arg(c.folder)});
+        QCOMPARE(listNames(), listed);
+        QCOMPARE(TAVFileSystem::getInstance()->getItemCount(), 1);
+        QVERIFY2(treeSnapshot(work->path()) == before, c.what);
+    }
 }
 
 void TestVaultActions::adoptRefusals()

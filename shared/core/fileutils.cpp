@@ -172,11 +172,11 @@ bool isFatType(const QString &type)
         || type == QLatin1String("fat") || type == QLatin1String("umsdos");
 }
 
-// The path with links resolved as far as it exists, so that a link into
-// another volume is judged by the volume that holds its target.
-QString resolvedPath(const QString &path)
+} // namespace
+
+QString FileUtils::resolvedPath(const QString &path)
 {
-    QString existing = QDir::cleanPath(path);
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     QString rest;
     while (!existing.isEmpty() && existing != QLatin1String("/") && !QFileInfo::exists(existing)) {
         const int slash = existing.lastIndexOf(QLatin1Char('/'));
@@ -185,11 +185,16 @@ QString resolvedPath(const QString &path)
     }
     const QString canonical = QFileInfo(existing).canonicalFilePath();
     if (canonical.isEmpty())
-        return QDir::cleanPath(path);
+        return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     return QDir::cleanPath(canonical + rest);
 }
 
-} // namespace
+bool FileUtils::pathsOverlap(const QString &a, const QString &b)
+{
+    const QString x = resolvedPath(a) + QLatin1Char('/');
+    const QString y = resolvedPath(b) + QLatin1Char('/');
+    return x.startsWith(y) || y.startsWith(x);
+}
 
 bool FileUtils::wipe(const QString &path)
 {
@@ -570,7 +575,7 @@ bool FileUtils::getFileSystemType(const QString &path, TAVFileSystemType *type,
 
     // The longest mount point that holds the path as a whole component:
     // a volume "A" does not hold "AB".
-    const QString target = resolvedPath(path);
+    const QString target = FileUtils::resolvedPath(path);
     QString best;
     bool found = false;
     for (auto it = typeOf.cbegin(); it != typeOf.cend(); ++it) {

@@ -106,6 +106,12 @@ public:
     // folder gone with its drive is not made again elsewhere). True when it
     // was made or something of that name is there; else errno tells why.
     static bool makeFolder(const QString &path);
+    // The absolute path with links resolved as far as it exists (the nearest
+    // existing folder made canonical, the rest kept): two names of one place,
+    // one of them through a link, come out the same.
+    static QString resolvedPath(const QString &path);
+    // One path is the other or lies inside it, both resolved first.
+    static bool pathsOverlap(const QString &a, const QString &b);
     // Sets access and modification time to the time in whole seconds; 0 or -1.
     static int setModificationTime(const QString &path, const QDateTime &time);
     // Gives a vault folder the vault icon (PlatformUtils::setVaultDirIcon).

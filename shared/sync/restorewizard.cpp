@@ -12,6 +12,7 @@
 #include "tavfilesystem.h"
 #include "tavfiledialog.h"
 #include "tavitemnamevalidator.h"
+#include "tavkeychain.h"
 #include "tavlogging.h"
 #include "tavmessagebox.h"
 #include "tavvault.h"
@@ -37,14 +38,6 @@ constexpr int kDamagedRole = Qt::UserRole + 2;
 QFileInfoList subFolders(const QString &folder, QDir::SortFlags sort)
 {
     return QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, sort);
-}
-
-// True when one path is the other or lies inside it.
-bool overlaps(const QString &a, const QString &b)
-{
-    const QString x = QDir::cleanPath(a) + QLatin1Char('/');
-    const QString y = QDir::cleanPath(b) + QLatin1Char('/');
-    return x.startsWith(y) || y.startsWith(x);
 }
 
 } // namespace
@@ -307,12 +300,12 @@ QString RestoreWizard::newVaultFolder(bool *made)
         for (int i = 0; i < root->getItemCount() && refusal.isEmpty(); ++i) {
             auto *vault = qobject_cast<TAVVault *>(root->getItemAt(i));
             if (vault && !vault->getFullPhysicalVaultPath().isEmpty()
-                && overlaps(folder, vault->getFullPhysicalVaultPath()))
+                && FileUtils::pathsOverlap(folder, vault->getFullPhysicalVaultPath()))
                 refusal = tr("The folder %1 belongs to the vault %2. Please choose a new, empty folder for the "
                              "restored vault.")
                               .arg(QDir::toNativeSeparators(folder), vault->GetName());
         }
-        if (refusal.isEmpty() && !backupPath.isEmpty() && overlaps(folder, backupPath))
+        if (refusal.isEmpty() && !backupPath.isEmpty() && FileUtils::pathsOverlap(folder, backupPath))
             refusal = tr("The folder %1 lies in the backup location. Please choose another folder.")
                           .arg(QDir::toNativeSeparators(folder));
     }
@@ -375,6 +368,7 @@ void RestoreWizard::on_btnRestore_clicked()
     copying = false;
 
     if (result == VaultRestore::Restored) {
+        rewrapKeyFile(vault);
         if (unlisted) {
             // A second vault of the same identifier would share its backups and sync states.
             bool taken = false;
@@ -424,6 +418,28 @@ void RestoreWizard::on_btnRestore_clicked()
     }
     if (lockedWhileCopying)
         cancel();
+}
+
+void RestoreWizard::rewrapKeyFile(TAVVault *vault)
+{
+    // The key file came back as the backup held it, wrapped under the
+    // password of its day: it is wrapped again under the current one, as a
+    // password change does, or the folder could not be added again with it.
+    TAVKeyChain chain(vault->getKeyFileName());
+    TAVKey current;
+    if (chain.read() == 0 && chain.getKey(QString(), &current) == 0 && current.decrypt(MasterKey::key) == 0
+        && current == vault->getKey())
+        return;
+    TAVKey wrapped = vault->getKey();
+    if (wrapped.encrypt(MasterKey::key) != 0 || chain.setKey(QString(), wrapped) != 0) {
+        LOG_ERROR << "the restored key file could not be written:" << chain.fileName;
+        ask(QMessageBox::Warning,
+            tr("The vault was restored, but its key file %1 could not be written under your current password: "
+               "adding its folder again as an existing vault will ask for the password in use when the backup "
+               "was made.")
+                .arg(QDir::toNativeSeparators(chain.fileName)),
+            {QCoreApplication::translate("MainWindowClass", "OK")});
+    }
 }
 
 void RestoreWizard::fail(const QString &text)

@@ -111,6 +111,8 @@ private:
     // A message box over the wizard; the index of the pressed button, -1 when closed.
     int ask(QMessageBox::Icon icon, const QString &text, const QStringList &buttons);
     void fail(const QString &text);
+    // After a restore: the vault's key file under the current master key.
+    void rewrapKeyFile(TAVVault *vault);
     // The folder for a new vault: absolute, new or empty, apart from every vault. Empty when refused (told).
     QString newVaultFolder(bool *made);
     TAVVault *vaultById(const QUuid &id) const;
