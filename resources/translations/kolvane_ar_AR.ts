@@ -74,10 +74,6 @@
         <source>%1 could not be read to its end.</source>
         <translation>تعذرت قراءة %1 حتى نهايته.</translation>
     </message>
-    <message>
-        <source>%1 could not be written whole.</source>
-        <translation>تعذرت كتابة %1 كاملاً.</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -834,6 +830,10 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
         <translation>سجل الاستعادة %1 بجانب الخزنة %2 لا يمكن قراءته أو لم يُكتب لهذه الخزنة. لم يتم تغيير أي شيء وتُرك الملف كما هو.</translation>
     </message>
+    <message>
+        <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
+        <translation>المجلد %1 يقع داخل مجلد الخزنة %2 أو يحتويه. يرجى اختيار مجلد آخر.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,10 +1218,6 @@ Please use only letters, digits and signs of Western European languages.</source
     <message>
         <source>Failed to copy</source>
         <translation>فشل النسخ</translation>
-    </message>
-    <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>لا يمكن للتطبيق إضافة المزيد من الملفات لأن قرص الخزنة ممتلئ.</translation>
     </message>
     <message>
         <source>Moving file...</source>
@@ -1648,6 +1644,22 @@ Please use only letters, digits and signs of Western European languages.</source
     <message>
         <source>The encrypted file of %1 in the backup is not whole (%2).</source>
         <translation>الملف المشفّر لـ %1 في النسخة الاحتياطية غير كامل (%2).</translation>
+    </message>
+    <message>
+        <source>Damaged backup</source>
+        <translation>نسخة احتياطية تالفة</translation>
+    </message>
+    <message>
+        <source>The backup %1 is damaged: its file %2 can&apos;t be read, so it can&apos;t be restored. Choose another backup.</source>
+        <translation>النسخة الاحتياطية %1 تالفة: لا يمكن قراءة ملفها %2، لذا لا يمكن استعادتها. اختر نسخة احتياطية أخرى.</translation>
+    </message>
+    <message>
+        <source>The vault was restored, but its key file %1 could not be written under your current password: adding its folder again as an existing vault will ask for the password in use when the backup was made.</source>
+        <translation>تمت استعادة الخزنة، لكن تعذرت كتابة ملف مفتاحها %1 بكلمة مرورك الحالية: عند إضافة مجلدها مرة أخرى كخزنة موجودة ستُطلب كلمة المرور التي كانت مستخدمة عند إنشاء النسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s version file %1 is damaged.</source>
+        <translation>ملف الإصدار %1 في النسخة الاحتياطية تالف.</translation>
     </message>
 </context>
 <context>

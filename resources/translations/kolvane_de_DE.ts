@@ -74,10 +74,6 @@
         <source>%1 could not be read to its end.</source>
         <translation>%1 konnte nicht bis zum Ende gelesen werden.</translation>
     </message>
-    <message>
-        <source>%1 could not be written whole.</source>
-        <translation>%1 konnte nicht vollständig geschrieben werden.</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -834,6 +830,10 @@ Die Tresore lassen sich wie bisher öffnen, aber ein solcher Ordner kann nicht e
         <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
         <translation>Das Wiederherstellungsprotokoll %1 neben dem Tresor %2 kann nicht gelesen werden oder wurde nicht für diesen Tresor geschrieben. Es wurde nichts geändert, und die Datei wurde belassen, wie sie ist.</translation>
     </message>
+    <message>
+        <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
+        <translation>Der Ordner %1 liegt im Ordner des Tresors %2 oder enthält ihn. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,10 +1218,6 @@ Bitte verwenden Sie nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprach
     <message>
         <source>Failed to copy</source>
         <translation>Kopieren fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>Die Anwendung kann keine weiteren Dateien hinzufügen, da der Datenträger des Tresors voll ist.</translation>
     </message>
     <message>
         <source>Moving file...</source>
@@ -1648,6 +1644,22 @@ Bitte verwenden Sie nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprach
     <message>
         <source>The encrypted file of %1 in the backup is not whole (%2).</source>
         <translation>Die verschlüsselte Datei von %1 in der Sicherung ist nicht vollständig (%2).</translation>
+    </message>
+    <message>
+        <source>Damaged backup</source>
+        <translation>Beschädigte Sicherung</translation>
+    </message>
+    <message>
+        <source>The backup %1 is damaged: its file %2 can&apos;t be read, so it can&apos;t be restored. Choose another backup.</source>
+        <translation>Die Sicherung %1 ist beschädigt: Ihre Datei %2 kann nicht gelesen werden, daher kann sie nicht wiederhergestellt werden. Wählen Sie eine andere Sicherung.</translation>
+    </message>
+    <message>
+        <source>The vault was restored, but its key file %1 could not be written under your current password: adding its folder again as an existing vault will ask for the password in use when the backup was made.</source>
+        <translation>Der Tresor wurde wiederhergestellt, aber seine Schlüsseldatei %1 konnte nicht unter Ihrem aktuellen Passwort geschrieben werden: Wenn Sie seinen Ordner erneut als vorhandenen Tresor hinzufügen, wird das Passwort verlangt, das beim Erstellen der Sicherung galt.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s version file %1 is damaged.</source>
+        <translation>Die Versionsdatei %1 der Sicherung ist beschädigt.</translation>
     </message>
 </context>
 <context>

@@ -74,10 +74,6 @@
         <source>%1 could not be read to its end.</source>
         <translation>No se pudo leer %1 hasta el final.</translation>
     </message>
-    <message>
-        <source>%1 could not be written whole.</source>
-        <translation>No se pudo escribir %1 por completo.</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -834,6 +830,10 @@ Las cajas fuertes se abren como antes, pero esa carpeta no se puede volver a añ
         <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
         <translation>El registro de restauración %1 junto a la caja fuerte %2 no se puede leer o no se escribió para esta caja fuerte. No se ha cambiado nada y el archivo se ha dejado como estaba.</translation>
     </message>
+    <message>
+        <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
+        <translation>La carpeta %1 está dentro de la carpeta de la caja fuerte %2, o la contiene. Elija otra carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,10 +1218,6 @@ Use solo letras, dígitos y signos de los idiomas de Europa occidental.</transla
     <message>
         <source>Failed to copy</source>
         <translation>Error al copiar</translation>
-    </message>
-    <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>La aplicación no puede añadir más archivos porque el disco de la caja fuerte está lleno.</translation>
     </message>
     <message>
         <source>Moving file...</source>
@@ -1648,6 +1644,22 @@ Use solo letras, dígitos y signos de los idiomas de Europa occidental.</transla
     <message>
         <source>The encrypted file of %1 in the backup is not whole (%2).</source>
         <translation>El archivo cifrado de %1 en la copia de seguridad no está completo (%2).</translation>
+    </message>
+    <message>
+        <source>Damaged backup</source>
+        <translation>Copia de seguridad dañada</translation>
+    </message>
+    <message>
+        <source>The backup %1 is damaged: its file %2 can&apos;t be read, so it can&apos;t be restored. Choose another backup.</source>
+        <translation>La copia de seguridad %1 está dañada: su archivo %2 no se puede leer, así que no se puede restaurar. Elija otra copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>The vault was restored, but its key file %1 could not be written under your current password: adding its folder again as an existing vault will ask for the password in use when the backup was made.</source>
+        <translation>La caja fuerte se ha restaurado, pero su archivo de clave %1 no se pudo escribir con su contraseña actual: al volver a añadir su carpeta como caja fuerte existente se pedirá la contraseña vigente cuando se hizo la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s version file %1 is damaged.</source>
+        <translation>El archivo de versión %1 de la copia de seguridad está dañado.</translation>
     </message>
 </context>
 <context>

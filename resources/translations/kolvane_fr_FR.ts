@@ -74,10 +74,6 @@
         <source>%1 could not be read to its end.</source>
         <translation>%1 n&apos;a pas pu être lu jusqu&apos;au bout.</translation>
     </message>
-    <message>
-        <source>%1 could not be written whole.</source>
-        <translation>%1 n&apos;a pas pu être écrit entièrement.</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -834,6 +830,10 @@ Les coffres s&apos;ouvrent comme avant, mais un tel dossier ne peut plus être a
         <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
         <translation>Le journal de restauration %1 à côté du coffre %2 ne peut pas être lu ou n&apos;a pas été écrit pour ce coffre. Rien n&apos;a été modifié et le fichier a été laissé tel quel.</translation>
     </message>
+    <message>
+        <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
+        <translation>Le dossier %1 se trouve dans le dossier du coffre %2, ou le contient. Veuillez choisir un autre dossier.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,10 +1218,6 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     <message>
         <source>Failed to copy</source>
         <translation>Échec de la copie</translation>
-    </message>
-    <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>L&apos;application ne peut plus ajouter de fichiers car le disque du coffre est plein.</translation>
     </message>
     <message>
         <source>Moving file...</source>
@@ -1648,6 +1644,22 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     <message>
         <source>The encrypted file of %1 in the backup is not whole (%2).</source>
         <translation>Le fichier chiffré de %1 dans la sauvegarde n&apos;est pas complet (%2).</translation>
+    </message>
+    <message>
+        <source>Damaged backup</source>
+        <translation>Sauvegarde endommagée</translation>
+    </message>
+    <message>
+        <source>The backup %1 is damaged: its file %2 can&apos;t be read, so it can&apos;t be restored. Choose another backup.</source>
+        <translation>La sauvegarde %1 est endommagée : son fichier %2 ne peut pas être lu, elle ne peut donc pas être restaurée. Choisissez une autre sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The vault was restored, but its key file %1 could not be written under your current password: adding its folder again as an existing vault will ask for the password in use when the backup was made.</source>
+        <translation>Le coffre a été restauré, mais son fichier de clé %1 n&apos;a pas pu être écrit sous votre mot de passe actuel : ajouter à nouveau son dossier comme coffre existant demandera le mot de passe en vigueur lors de la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s version file %1 is damaged.</source>
+        <translation>Le fichier de version %1 de la sauvegarde est endommagé.</translation>
     </message>
 </context>
 <context>

@@ -74,10 +74,6 @@
         <source>%1 could not be read to its end.</source>
         <translation>Impossibile leggere %1 fino alla fine.</translation>
     </message>
-    <message>
-        <source>%1 could not be written whole.</source>
-        <translation>Impossibile scrivere %1 per intero.</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -834,6 +830,10 @@ Le casseforti si aprono come prima, ma una tale cartella non può essere aggiunt
         <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
         <translation>Il registro di ripristino %1 accanto alla cassaforte %2 non può essere letto o non è stato scritto per questa cassaforte. Non è stato modificato nulla e il file è stato lasciato com&apos;è.</translation>
     </message>
+    <message>
+        <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
+        <translation>La cartella %1 si trova nella cartella della cassaforte %2, o la contiene. Scegliere un&apos;altra cartella.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,10 +1218,6 @@ Usare solo lettere, cifre e segni delle lingue dell&apos;Europa occidentale.</tr
     <message>
         <source>Failed to copy</source>
         <translation>Copia non riuscita</translation>
-    </message>
-    <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>L&apos;applicazione non può aggiungere altri file perché il disco della cassaforte è pieno.</translation>
     </message>
     <message>
         <source>Moving file...</source>
@@ -1648,6 +1644,22 @@ Usare solo lettere, cifre e segni delle lingue dell&apos;Europa occidentale.</tr
     <message>
         <source>The encrypted file of %1 in the backup is not whole (%2).</source>
         <translation>Il file cifrato di %1 nel backup non è completo (%2).</translation>
+    </message>
+    <message>
+        <source>Damaged backup</source>
+        <translation>Backup danneggiato</translation>
+    </message>
+    <message>
+        <source>The backup %1 is damaged: its file %2 can&apos;t be read, so it can&apos;t be restored. Choose another backup.</source>
+        <translation>Il backup %1 è danneggiato: il suo file %2 non può essere letto, quindi non può essere ripristinato. Scegliere un altro backup.</translation>
+    </message>
+    <message>
+        <source>The vault was restored, but its key file %1 could not be written under your current password: adding its folder again as an existing vault will ask for the password in use when the backup was made.</source>
+        <translation>La cassaforte è stata ripristinata, ma il suo file di chiave %1 non è stato scritto con la password attuale: aggiungendo di nuovo la sua cartella come cassaforte esistente verrà chiesta la password in uso quando è stato fatto il backup.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s version file %1 is damaged.</source>
+        <translation>Il file di versione %1 del backup è danneggiato.</translation>
     </message>
 </context>
 <context>

@@ -74,10 +74,6 @@
         <source>%1 could not be read to its end.</source>
         <translation>%1 を最後まで読み取れませんでした。</translation>
     </message>
-    <message>
-        <source>%1 could not be written whole.</source>
-        <translation>%1 を完全に書き込めませんでした。</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -834,6 +830,10 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
         <translation>保管庫 %2 の隣にある復元ジャーナル %1 は読み取れないか、この保管庫のために書かれたものではありません。何も変更されず、ファイルはそのまま残されました。</translation>
     </message>
+    <message>
+        <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
+        <translation>フォルダー %1 は保管庫 %2 のフォルダーの中にあるか、それを含んでいます。別のフォルダーを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,10 +1218,6 @@ Please use only letters, digits and signs of Western European languages.</source
     <message>
         <source>Failed to copy</source>
         <translation>コピーに失敗しました</translation>
-    </message>
-    <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>保管庫のディスクがいっぱいのため、これ以上ファイルを追加できません。</translation>
     </message>
     <message>
         <source>Moving file...</source>
@@ -1648,6 +1644,22 @@ Please use only letters, digits and signs of Western European languages.</source
     <message>
         <source>The encrypted file of %1 in the backup is not whole (%2).</source>
         <translation>バックアップ内の %1 の暗号化ファイルが完全ではありません (%2)。</translation>
+    </message>
+    <message>
+        <source>Damaged backup</source>
+        <translation>破損したバックアップ</translation>
+    </message>
+    <message>
+        <source>The backup %1 is damaged: its file %2 can&apos;t be read, so it can&apos;t be restored. Choose another backup.</source>
+        <translation>バックアップ %1 は破損しています。ファイル %2 を読み取れないため、復元できません。別のバックアップを選んでください。</translation>
+    </message>
+    <message>
+        <source>The vault was restored, but its key file %1 could not be written under your current password: adding its folder again as an existing vault will ask for the password in use when the backup was made.</source>
+        <translation>保管庫は復元されましたが、そのキーファイル %1 を現在のパスワードで書き込めませんでした。このフォルダーを既存の保管庫として再度追加すると、バックアップ作成時のパスワードが求められます。</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s version file %1 is damaged.</source>
+        <translation>バックアップのバージョンファイル %1 は破損しています。</translation>
     </message>
 </context>
 <context>

@@ -74,10 +74,6 @@
         <source>%1 could not be read to its end.</source>
         <translation>%1을(를) 끝까지 읽을 수 없습니다.</translation>
     </message>
-    <message>
-        <source>%1 could not be written whole.</source>
-        <translation>%1을(를) 완전히 쓸 수 없습니다.</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -834,6 +830,10 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
         <translation>보관함 %2 옆의 복원 저널 %1을(를) 읽을 수 없거나 이 보관함을 위해 작성된 것이 아닙니다. 아무것도 변경되지 않았으며 파일은 그대로 두었습니다.</translation>
     </message>
+    <message>
+        <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
+        <translation>폴더 %1은(는) 보관함 %2의 폴더 안에 있거나 그 폴더를 포함합니다. 다른 폴더를 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,10 +1218,6 @@ Please use only letters, digits and signs of Western European languages.</source
     <message>
         <source>Failed to copy</source>
         <translation>복사 실패</translation>
-    </message>
-    <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>보관함이 있는 디스크가 가득 차서 더 이상 파일을 추가할 수 없습니다.</translation>
     </message>
     <message>
         <source>Moving file...</source>
@@ -1648,6 +1644,22 @@ Please use only letters, digits and signs of Western European languages.</source
     <message>
         <source>The encrypted file of %1 in the backup is not whole (%2).</source>
         <translation>백업에 있는 %1의 암호화된 파일이 온전하지 않습니다(%2).</translation>
+    </message>
+    <message>
+        <source>Damaged backup</source>
+        <translation>손상된 백업</translation>
+    </message>
+    <message>
+        <source>The backup %1 is damaged: its file %2 can&apos;t be read, so it can&apos;t be restored. Choose another backup.</source>
+        <translation>백업 %1이(가) 손상되었습니다. 파일 %2을(를) 읽을 수 없어 복원할 수 없습니다. 다른 백업을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The vault was restored, but its key file %1 could not be written under your current password: adding its folder again as an existing vault will ask for the password in use when the backup was made.</source>
+        <translation>보관함이 복원되었지만 키 파일 %1을(를) 현재 암호로 쓸 수 없었습니다. 이 폴더를 기존 보관함으로 다시 추가하면 백업을 만들 때 사용하던 암호를 묻습니다.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s version file %1 is damaged.</source>
+        <translation>백업의 버전 파일 %1이(가) 손상되었습니다.</translation>
     </message>
 </context>
 <context>

@@ -74,10 +74,6 @@
         <source>%1 could not be read to its end.</source>
         <translation>%1 kon niet tot het einde worden gelezen.</translation>
     </message>
-    <message>
-        <source>%1 could not be written whole.</source>
-        <translation>%1 kon niet volledig worden geschreven.</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -834,6 +830,10 @@ De kluizen openen zoals voorheen, maar zo&apos;n map kan niet opnieuw als bestaa
         <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
         <translation>Het herstellogboek %1 naast de kluis %2 kan niet worden gelezen of is niet voor deze kluis geschreven. Er is niets gewijzigd en het bestand is gelaten zoals het is.</translation>
     </message>
+    <message>
+        <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
+        <translation>De map %1 ligt in de map van de kluis %2, of bevat die. Kies een andere map.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,10 +1218,6 @@ Gebruik alleen letters, cijfers en tekens van West-Europese talen.</translation>
     <message>
         <source>Failed to copy</source>
         <translation>Kopiëren mislukt</translation>
-    </message>
-    <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>De toepassing kan geen bestanden meer toevoegen omdat de schijf van de kluis vol is.</translation>
     </message>
     <message>
         <source>Moving file...</source>
@@ -1648,6 +1644,22 @@ Gebruik alleen letters, cijfers en tekens van West-Europese talen.</translation>
     <message>
         <source>The encrypted file of %1 in the backup is not whole (%2).</source>
         <translation>Het versleutelde bestand van %1 in de back-up is niet volledig (%2).</translation>
+    </message>
+    <message>
+        <source>Damaged backup</source>
+        <translation>Beschadigde back-up</translation>
+    </message>
+    <message>
+        <source>The backup %1 is damaged: its file %2 can&apos;t be read, so it can&apos;t be restored. Choose another backup.</source>
+        <translation>De back-up %1 is beschadigd: het bestand %2 kan niet worden gelezen, dus kan hij niet worden hersteld. Kies een andere back-up.</translation>
+    </message>
+    <message>
+        <source>The vault was restored, but its key file %1 could not be written under your current password: adding its folder again as an existing vault will ask for the password in use when the backup was made.</source>
+        <translation>De kluis is hersteld, maar het sleutelbestand %1 kon niet onder uw huidige wachtwoord worden geschreven: wanneer u de map opnieuw als bestaande kluis toevoegt, wordt het wachtwoord gevraagd dat gold toen de back-up werd gemaakt.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s version file %1 is damaged.</source>
+        <translation>Het versiebestand %1 van de back-up is beschadigd.</translation>
     </message>
 </context>
 <context>

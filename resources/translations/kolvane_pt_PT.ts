@@ -74,10 +74,6 @@
         <source>%1 could not be read to its end.</source>
         <translation>Não foi possível ler %1 até ao fim.</translation>
     </message>
-    <message>
-        <source>%1 could not be written whole.</source>
-        <translation>Não foi possível escrever %1 por completo.</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -834,6 +830,10 @@ Os cofres abrem como antes, mas essa pasta não pode ser adicionada novamente co
         <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
         <translation>O registo de restauro %1 junto ao cofre %2 não pode ser lido ou não foi escrito para este cofre. Nada foi alterado e o ficheiro foi deixado como está.</translation>
     </message>
+    <message>
+        <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
+        <translation>A pasta %1 está dentro da pasta do cofre %2, ou contém-na. Escolha outra pasta.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,10 +1218,6 @@ Utilize apenas letras, algarismos e sinais das línguas da Europa Ocidental.</tr
     <message>
         <source>Failed to copy</source>
         <translation>Falha ao copiar</translation>
-    </message>
-    <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>A aplicação não pode adicionar mais ficheiros porque o disco do cofre está cheio.</translation>
     </message>
     <message>
         <source>Moving file...</source>
@@ -1648,6 +1644,22 @@ Utilize apenas letras, algarismos e sinais das línguas da Europa Ocidental.</tr
     <message>
         <source>The encrypted file of %1 in the backup is not whole (%2).</source>
         <translation>O ficheiro encriptado de %1 na cópia de segurança não está completo (%2).</translation>
+    </message>
+    <message>
+        <source>Damaged backup</source>
+        <translation>Cópia de segurança danificada</translation>
+    </message>
+    <message>
+        <source>The backup %1 is damaged: its file %2 can&apos;t be read, so it can&apos;t be restored. Choose another backup.</source>
+        <translation>A cópia de segurança %1 está danificada: o ficheiro %2 não pode ser lido, por isso não pode ser restaurada. Escolha outra cópia de segurança.</translation>
+    </message>
+    <message>
+        <source>The vault was restored, but its key file %1 could not be written under your current password: adding its folder again as an existing vault will ask for the password in use when the backup was made.</source>
+        <translation>O cofre foi restaurado, mas o seu ficheiro de chave %1 não pôde ser escrito com a sua palavra-passe atual: ao adicionar de novo a sua pasta como cofre existente será pedida a palavra-passe em uso quando a cópia de segurança foi feita.</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s version file %1 is damaged.</source>
+        <translation>O ficheiro de versão %1 da cópia de segurança está danificado.</translation>
     </message>
 </context>
 <context>

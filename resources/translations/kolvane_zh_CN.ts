@@ -74,10 +74,6 @@
         <source>%1 could not be read to its end.</source>
         <translation>无法完整读取 %1。</translation>
     </message>
-    <message>
-        <source>%1 could not be written whole.</source>
-        <translation>无法完整写入 %1。</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -834,6 +830,10 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
         <translation>保险库 %2 旁边的恢复日志 %1 无法读取，或并非为此保险库所写。未作任何更改，该文件保持原样。</translation>
     </message>
+    <message>
+        <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
+        <translation>文件夹 %1 位于保险库 %2 的文件夹中，或包含该文件夹。请选择其他文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,10 +1218,6 @@ Please use only letters, digits and signs of Western European languages.</source
     <message>
         <source>Failed to copy</source>
         <translation>复制失败</translation>
-    </message>
-    <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>保险库所在磁盘已满，应用程序无法再添加文件。</translation>
     </message>
     <message>
         <source>Moving file...</source>
@@ -1648,6 +1644,22 @@ Please use only letters, digits and signs of Western European languages.</source
     <message>
         <source>The encrypted file of %1 in the backup is not whole (%2).</source>
         <translation>备份中 %1 的加密文件不完整（%2）。</translation>
+    </message>
+    <message>
+        <source>Damaged backup</source>
+        <translation>已损坏的备份</translation>
+    </message>
+    <message>
+        <source>The backup %1 is damaged: its file %2 can&apos;t be read, so it can&apos;t be restored. Choose another backup.</source>
+        <translation>备份 %1 已损坏：无法读取其文件 %2，因此无法恢复。请选择其他备份。</translation>
+    </message>
+    <message>
+        <source>The vault was restored, but its key file %1 could not be written under your current password: adding its folder again as an existing vault will ask for the password in use when the backup was made.</source>
+        <translation>保险库已恢复，但无法用您当前的密码写入其密钥文件 %1：再次将其文件夹添加为现有保险库时，将要求输入创建备份时使用的密码。</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s version file %1 is damaged.</source>
+        <translation>备份的版本文件 %1 已损坏。</translation>
     </message>
 </context>
 <context>

@@ -74,10 +74,6 @@
         <source>%1 could not be read to its end.</source>
         <translation>無法完整讀取 %1。</translation>
     </message>
-    <message>
-        <source>%1 could not be written whole.</source>
-        <translation>無法完整寫入 %1。</translation>
-    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -834,6 +830,10 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
         <translation>保險庫 %2 旁的還原日誌 %1 無法讀取，或並非為此保險庫所寫。未做任何變更，檔案維持原狀。</translation>
     </message>
+    <message>
+        <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
+        <translation>資料夾 %1 位於保險庫 %2 的資料夾中，或包含該資料夾。請選擇其他資料夾。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1218,10 +1218,6 @@ Please use only letters, digits and signs of Western European languages.</source
     <message>
         <source>Failed to copy</source>
         <translation>複製失敗</translation>
-    </message>
-    <message>
-        <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation>保險庫所在的磁碟已滿，應用程式無法再加入檔案。</translation>
     </message>
     <message>
         <source>Moving file...</source>
@@ -1648,6 +1644,22 @@ Please use only letters, digits and signs of Western European languages.</source
     <message>
         <source>The encrypted file of %1 in the backup is not whole (%2).</source>
         <translation>備份中 %1 的加密檔案不完整（%2）。</translation>
+    </message>
+    <message>
+        <source>Damaged backup</source>
+        <translation>已損壞的備份</translation>
+    </message>
+    <message>
+        <source>The backup %1 is damaged: its file %2 can&apos;t be read, so it can&apos;t be restored. Choose another backup.</source>
+        <translation>備份 %1 已損壞：無法讀取其檔案 %2，因此無法還原。請選擇其他備份。</translation>
+    </message>
+    <message>
+        <source>The vault was restored, but its key file %1 could not be written under your current password: adding its folder again as an existing vault will ask for the password in use when the backup was made.</source>
+        <translation>保險庫已還原，但無法以您目前的密碼寫入其金鑰檔案 %1：再次將其資料夾新增為現有保險庫時，將要求輸入建立備份時使用的密碼。</translation>
+    </message>
+    <message>
+        <source>The backup&apos;s version file %1 is damaged.</source>
+        <translation>備份的版本檔案 %1 已損壞。</translation>
     </message>
 </context>
 <context>
