@@ -92,6 +92,7 @@ private slots:
     void lockWhileIdleClosesTheWizard();
     void lockDuringTheCopyWaitsForItsEnd();
     void refusedWhileASynchronisationRuns();
+    void labelsFitTheirText_data();
     void labelsFitTheirText();
     void screenshots();
 
@@ -196,7 +197,9 @@ void TestRestoreWizard::run(RestoreWizard *wizard, const QStringList &steps)
         const QString arg = step.section(':', 1);
         if (step.startsWith("combo:")) {
             auto *combo = wizard->findChild<QComboBox *>("cboListVault");
-            const int index = combo->findText(arg, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            int index = combo->findText(arg, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (index < 0) // the wizard's own item, in the language in force
+                index = combo->findText(RestoreWizard::tr(qPrintable(arg)), Qt::MatchExactly | Qt::MatchCaseSensitive);
             QVERIFY2(index >= 0, qPrintable(step));
             combo->setCurrentIndex(index);
         } else if (step.startsWith("row:")) {
@@ -758,15 +761,45 @@ static QStringList clippedLabels(QWidget *page)
                 out << QString("%1: under %2").arg(label->objectName(), other->objectName());
         }
     }
+    for (QPushButton *button : page->findChildren<QPushButton *>()) {
+        if (!button->isVisibleTo(page))
+            continue;
+        if (button->width() < button->fontMetrics().horizontalAdvance(button->text()) + 8)
+            out << QString("%1: \"%2\" cut").arg(button->objectName(), button->text());
+        if (!page->rect().contains(button->geometry()))
+            out << QString("%1: outside the page").arg(button->objectName());
+        for (QWidget *other : siblings) {
+            if (other != button && other->isVisibleTo(page) && other->geometry().intersects(button->geometry()))
+                out << QString("%1: under %2").arg(button->objectName(), other->objectName());
+        }
+    }
     return out;
+}
+
+void TestRestoreWizard::labelsFitTheirText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("French") << "fr_FR";
 }
 
 void TestRestoreWizard::labelsFitTheirText()
 {
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(":/res/kolvane_" + language + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     QPointer<RestoreWizard> wizard = makeWizard();
     QVERIFY(QTest::qWaitForWindowExposed(wizard.data()));
     auto *pages = wizard->findChild<QStackedWidget *>("stackedWidget");
-    QCOMPARE(wizard->size(), QSize(500, 300));
+    // English keeps the form's size; a longer language may only grow it.
+    if (language.isEmpty())
+        QCOMPARE(wizard->size(), QSize(500, 300));
+    QVERIFY(wizard->width() >= 500 && wizard->height() >= 300);
     const QStringList photo = {"combo:Photos", "btnIntroNext", "row:0"};
     const QStringList password = {"combo:Other unlisted vault", "btnIntroNext", "row:0", "btnRestoreSelectedItem"};
     const struct { QStringList steps; int page; } stops[] = {
@@ -814,6 +847,14 @@ void TestRestoreWizard::screenshots()
 {
     if (!ScreenShot::enabled())
         QSKIP("KV_SHOT_DIR is not set");
+    // KV_SHOT_LANG (de_DE, fr_FR...) shows the pages in that language.
+    QTranslator translator;
+    const QString language = qEnvironmentVariable("KV_SHOT_LANG");
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(":/res/kolvane_" + language + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     for (int i = 0; i < 30; ++i)
         fixture->addFile(photos, QString("big%1.bin").arg(i), QByteArray(4 << 20, char(i)));
     QCOMPARE(photos->save(), 0);

@@ -6,6 +6,7 @@
 #include "fileutils.h"
 #include "locknotifier.h"
 #include "masterkey.h"
+#include "pagefitter.h"
 #include "platformutils.h"
 #include "productinfo.h"
 #include "prompter.h"
@@ -48,6 +49,8 @@ RestoreWizard::RestoreWizard(QWidget *parent)
 {
     initRestoreResources();
     ui->setupUi(this);
+    // The form is laid out for English; other languages need more room.
+    fitter = std::make_unique<PageFitter>(this, ui->stackedWidget);
     showPage(ChooseVault);
     connect(ui->cboListVault, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RestoreWizard::cboListVaultChanged);
@@ -73,6 +76,7 @@ RestoreWizard::RestoreWizard(QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("%1 - Restore Wizard").arg(ProductInfo::title()));
+    fitter->fit();
 }
 
 RestoreWizard::~RestoreWizard()
@@ -258,6 +262,7 @@ void RestoreWizard::showConfirm()
         ui->label_5->setText(tr("<html><head/><body><p>By clicking 'Restore' you will replace all data in the "
                                 "selected vault with data from the backup.</p><p>Click 'Back' if any changes are "
                                 "needed before proceeding.</p><p><br/></p></body></html>"));
+    fitter->fit();
     showPage(Confirm);
 }
 
@@ -445,6 +450,7 @@ void RestoreWizard::rewrapKeyFile(TAVVault *vault)
 void RestoreWizard::fail(const QString &text)
 {
     ui->lblRestoreError->setText(text);
+    fitter->fit();
     showPage(Failed);
 }
 

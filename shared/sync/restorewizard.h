@@ -9,6 +9,9 @@
 #include <QString>
 #include <QUuid>
 
+#include <memory>
+
+class PageFitter;
 class QMutex;
 class QTreeWidgetItem;
 class TAVVault;
@@ -133,6 +136,7 @@ private:
     QUuid vaultId;                // the chosen listed vault
     QPointer<TAVVault> restored;  // see restoredVault()
     VaultRestore *engine;
+    std::unique_ptr<PageFitter> fitter; // the pages grown to their texts
     bool copying = false;
     bool lockedWhileCopying = false;
     bool succeeded = false;
