@@ -155,6 +155,10 @@ public:
     // once (-1 before) and counted down, and the time its folders get.
     qint64 jobFreeSpace = -1;
     QDateTime jobTime;
+    // Names for the new bodies of the add job, listed as pending in the
+    // vault folder before any of them is written (see reserveBody).
+    QList<QUuid> reservedBodies;
+    QString reservedFolder;
     std::function<quint64(const QString &)> totalDiskSpace;
     // At most one statistics walk and repaint per this many ms during a job.
     int statsRefreshMs = 250;
@@ -509,6 +513,11 @@ private:
     // fails, the tree is read back from the disk and `container` becomes its
     // reloaded self.
     bool commitAddJob(TAVItemContainer *&container);
+    // Gives a new file of the add job a name for its body that the vault's
+    // pending list already holds: a job killed before its index is saved
+    // leaves no body the next load does not remove. False when the list
+    // can't be written (the file must not be added).
+    bool reserveBody(TAVVault *vault, TAVFile *file);
     // False, after telling the user, for a name extracting would refuse.
     bool refuseUnportableName(const QString &name, const QString &path);
     TAVItemContainer *revertToSavedIndex(TAVVault *vault, TAVItemContainer *container);

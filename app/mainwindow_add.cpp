@@ -10,6 +10,7 @@
 
 #include "fileutils.h"
 #include "mainwindowform.h"
+#include "pendingbodies.h"
 #include "platformutils.h"
 #include "productinfo.h"
 #include "tavcrypto.h"
@@ -39,6 +40,9 @@
 #include <unistd.h>
 
 namespace {
+
+// New bodies named ahead in the vault's pending list, per synced write of it.
+constexpr int kReservedBodies = 64;
 
 // lupdate does not see texts passed through here: write
 // Ui_MainWindowClass::tr("...") instead.
@@ -160,6 +164,30 @@ void MainWindow::beginAddJob()
     walkedFolders.clear();
     jobFreeSpace = -1;
     jobTime = QDateTime::currentDateTime();
+    reservedBodies.clear();
+    reservedFolder.clear();
+}
+
+bool MainWindow::reserveBody(TAVVault *vault, TAVFile *file)
+{
+    const QString folder = vault->getFullPhysicalVaultPath();
+    if (reservedFolder != folder)
+        reservedBodies.clear();
+    if (reservedBodies.isEmpty()) {
+        // A batch at a time: one synced write of the list per batch of files.
+        QList<QUuid> ids;
+        QStringList names;
+        for (int i = 0; i < kReservedBodies; ++i) {
+            ids << QUuid::createUuid();
+            names << FileUtils::UuidToFileName(ids.last());
+        }
+        if (!PendingBodies::record(folder, vault->getCipher(), vault->getKey(), names))
+            return false;
+        reservedBodies = ids;
+        reservedFolder = folder;
+    }
+    file->SetId(reservedBodies.takeFirst());
+    return true;
 }
 
 void MainWindow::runAddJob(TAVItemContainer *container, const QStringList &paths)
@@ -297,6 +325,14 @@ bool MainWindow::commitAddJob(TAVItemContainer *&container)
                                           : qobject_cast<TAVItemContainer *>(root->findItemByPath(shownPath));
         updateView(again ? again : container);
     }
+
+    // The index names the new bodies now; names reserved and not used have
+    // no body. Left when the save failed: the reload above, or the next
+    // load, removes what the index does not name.
+    if (saved && reservedFolder == folder)
+        PendingBodies::clear(folder);
+    reservedBodies.clear();
+    reservedFolder.clear();
 
     if (!saved) {
         LOG_ERROR << "the index of vault" << vault->GetName() << "could not be saved";
@@ -512,6 +548,16 @@ bool MainWindow::encryptFile(TAVItemContainer *container, QString path, bool &as
                 return false;
             }
             added = container->addFile(info);
+            if (!reserveBody(vault, added)) {
+                container->removeItem(added);
+                delete added;
+                showMessage(QMessageBox::Warning, windowTitle(),
+                            tr("%1 was not added: the vault's folder %2 can't be written.")
+                                .arg(shown, QDir::toNativeSeparators(vault->getFullPhysicalVaultPath())),
+                            {Ui_MainWindowClass::tr("OK")});
+                progressDialog->cancel();
+                return false;
+            }
         } else if (askBeforeReplace) {
             const int answer = showMessage(
                 QMessageBox::Question, windowTitle(),

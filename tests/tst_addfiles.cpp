@@ -141,6 +141,7 @@ private slots:
 
     void addsFilesAndFolderTreeByteForByte();
     void cancelDuringTheSecondOfThreeFiles();
+    void killedAddLeavesNoBodyBehind();
     void failedIndexSaveWipesNothing();
     void replacedItemSurvivesAFailedReplace_data();
     void replacedItemSurvivesAFailedReplace();
@@ -288,6 +289,51 @@ void TestAddFiles::cancelDuringTheSecondOfThreeFiles()
     QCOMPARE(reloaded(vault), (Tree{{"1.bin", "first"}}));
     QCOMPARE(vault->saves, 1);
     QCOMPARE(VaultFixture::bodies(vault).size(), 1);
+}
+
+// What a kill during an add job leaves in the vault folder (taken as the
+// second of three files is written, the index not yet saved): the next load
+// keeps no body its index does not name, so no repair brings one back.
+void TestAddFiles::killedAddLeavesNoBodyBehind()
+{
+    CountingVault *vault = addVault("Alpha");
+    const QString old = work->filePath("old/kept.txt");
+    QVERIFY(QDir().mkpath(work->filePath("old")));
+    QVERIFY(writeBytes(old, "kept before"));
+    vault->addFile(old)->encrypt(old);
+    QCOMPARE(vault->save(), 0);
+    local("1.bin", "first");
+    local("2.bin", CryptoVectors::pattern(8 * 1024 * 1024));
+    local("3.bin", "third");
+
+    const QString killed = work->filePath("killed");
+    bool taken = false;
+    connect(window->cryptoThread, &TAVCryptoThread::progress, window.get(), [&] {
+        if (taken || !window->cryptoThread->source.endsWith("2.bin"))
+            return;
+        taken = true;
+        const QMap<QString, QByteArray> tree = treeOf(vault->getFullPhysicalVaultPath());
+        for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
+            const QString path = killed + "/" + it.key();
+            if (it.value() == kFolderEntry)
+                QDir().mkpath(path);
+            else
+                writeBytes(path, it.value());
+        }
+    });
+    ScriptedPrompter prompter;
+    addFiles(FileDialogAnswer::select(work->filePath("local"), {"1.bin", "2.bin", "3.bin"}));
+    QVERIFY(taken);
+    QCOMPARE(childNames(vault), (QStringList{"1.bin", "2.bin", "3.bin", "kept.txt"}));
+
+    TAVVault after(nullptr, "Alpha", killed, vault->getCipher(), vault->getKey());
+    QCOMPARE(after.load(), 0);
+    QCOMPARE(childNames(&after), QStringList{"kept.txt"});
+    QStringList named;
+    for (int i = 0; i < after.getItemCount(); ++i)
+        named << QDir(killed).relativeFilePath(static_cast<TAVFile *>(after.getItemAt(i))->getFullPhysicalFileName());
+    QCOMPARE(VaultFixture::bodies(&after), named);
+    after.removeAll();
 }
 
 void TestAddFiles::failedIndexSaveWipesNothing()

@@ -834,6 +834,10 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
         <translation>المجلد %1 يقع داخل مجلد الخزنة %2 أو يحتويه. يرجى اختيار مجلد آخر.</translation>
     </message>
+    <message>
+        <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
+        <translation>لم تتم إضافة %1: تتعذر الكتابة في مجلد الخزنة %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -834,6 +834,10 @@ Die Tresore lassen sich wie bisher öffnen, aber ein solcher Ordner kann nicht e
         <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
         <translation>Der Ordner %1 liegt im Ordner des Tresors %2 oder enthält ihn. Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
+    <message>
+        <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
+        <translation>%1 wurde nicht hinzugefügt: In den Ordner %2 des Tresors kann nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

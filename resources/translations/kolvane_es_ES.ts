@@ -834,6 +834,10 @@ Las cajas fuertes se abren como antes, pero esa carpeta no se puede volver a añ
         <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
         <translation>La carpeta %1 está dentro de la carpeta de la caja fuerte %2, o la contiene. Elija otra carpeta.</translation>
     </message>
+    <message>
+        <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
+        <translation>%1 no se ha añadido: no se puede escribir en la carpeta %2 de la caja fuerte.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -834,6 +834,10 @@ Les coffres s&apos;ouvrent comme avant, mais un tel dossier ne peut plus être a
         <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
         <translation>Le dossier %1 se trouve dans le dossier du coffre %2, ou le contient. Veuillez choisir un autre dossier.</translation>
     </message>
+    <message>
+        <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
+        <translation>%1 n&apos;a pas été ajouté : le dossier %2 du coffre ne peut pas être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -834,6 +834,10 @@ Le casseforti si aprono come prima, ma una tale cartella non può essere aggiunt
         <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
         <translation>La cartella %1 si trova nella cartella della cassaforte %2, o la contiene. Scegliere un&apos;altra cartella.</translation>
     </message>
+    <message>
+        <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
+        <translation>%1 non è stato aggiunto: la cartella %2 della cassaforte non può essere scritta.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -834,6 +834,10 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
         <translation>フォルダー %1 は保管庫 %2 のフォルダーの中にあるか、それを含んでいます。別のフォルダーを選んでください。</translation>
     </message>
+    <message>
+        <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
+        <translation>%1 は追加されませんでした。保管庫のフォルダー %2 に書き込めません。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -834,6 +834,10 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
         <translation>폴더 %1은(는) 보관함 %2의 폴더 안에 있거나 그 폴더를 포함합니다. 다른 폴더를 선택하십시오.</translation>
     </message>
+    <message>
+        <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
+        <translation>%1이(가) 추가되지 않았습니다. 보관함의 폴더 %2에 쓸 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

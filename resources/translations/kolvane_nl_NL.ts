@@ -834,6 +834,10 @@ De kluizen openen zoals voorheen, maar zo&apos;n map kan niet opnieuw als bestaa
         <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
         <translation>De map %1 ligt in de map van de kluis %2, of bevat die. Kies een andere map.</translation>
     </message>
+    <message>
+        <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
+        <translation>%1 is niet toegevoegd: er kan niet in de map %2 van de kluis worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

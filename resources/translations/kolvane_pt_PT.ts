@@ -834,6 +834,10 @@ Os cofres abrem como antes, mas essa pasta não pode ser adicionada novamente co
         <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
         <translation>A pasta %1 está dentro da pasta do cofre %2, ou contém-na. Escolha outra pasta.</translation>
     </message>
+    <message>
+        <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
+        <translation>%1 não foi adicionado: não é possível escrever na pasta %2 do cofre.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -834,6 +834,10 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
         <translation>文件夹 %1 位于保险库 %2 的文件夹中，或包含该文件夹。请选择其他文件夹。</translation>
     </message>
+    <message>
+        <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
+        <translation>未添加 %1：无法写入保险库的文件夹 %2。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -834,6 +834,10 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>The folder %1 lies inside the folder of the vault %2, or holds it. Please choose another folder.</source>
         <translation>資料夾 %1 位於保險庫 %2 的資料夾中，或包含該資料夾。請選擇其他資料夾。</translation>
     </message>
+    <message>
+        <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
+        <translation>未新增 %1：無法寫入保險庫的資料夾 %2。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
