@@ -159,6 +159,7 @@ public:
     // vault folder before any of them is written (see reserveBody).
     QList<QUuid> reservedBodies;
     QString reservedFolder;
+    int reservedTotal = 0; // names listed by this job so far
     std::function<quint64(const QString &)> totalDiskSpace;
     // At most one statistics walk and repaint per this many ms during a job.
     int statsRefreshMs = 250;

@@ -35,13 +35,15 @@
 #include <QSet>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 #include <unistd.h>
 
 namespace {
 
-// New bodies named ahead in the vault's pending list, per synced write of it.
+// New bodies named ahead in the vault's pending list by the job's first
+// write of it.
 constexpr int kReservedBodies = 64;
 
 // lupdate does not see texts passed through here: write
@@ -166,18 +168,23 @@ void MainWindow::beginAddJob()
     jobTime = QDateTime::currentDateTime();
     reservedBodies.clear();
     reservedFolder.clear();
+    reservedTotal = 0;
 }
 
 bool MainWindow::reserveBody(TAVVault *vault, TAVFile *file)
 {
     const QString folder = vault->getFullPhysicalVaultPath();
-    if (reservedFolder != folder)
+    if (reservedFolder != folder) {
         reservedBodies.clear();
+        reservedTotal = 0;
+    }
     if (reservedBodies.isEmpty()) {
-        // A batch at a time: one synced write of the list per batch of files.
+        // A batch at a time, each as large as all before it: the list is
+        // written whole and synced a few times per job, not once per file.
+        const int batch = std::max(kReservedBodies, reservedTotal);
         QList<QUuid> ids;
         QStringList names;
-        for (int i = 0; i < kReservedBodies; ++i) {
+        for (int i = 0; i < batch; ++i) {
             ids << QUuid::createUuid();
             names << FileUtils::UuidToFileName(ids.last());
         }
@@ -185,6 +192,7 @@ bool MainWindow::reserveBody(TAVVault *vault, TAVFile *file)
             return false;
         reservedBodies = ids;
         reservedFolder = folder;
+        reservedTotal += batch;
     }
     file->SetId(reservedBodies.takeFirst());
     return true;
@@ -333,6 +341,7 @@ bool MainWindow::commitAddJob(TAVItemContainer *&container)
         PendingBodies::clear(folder);
     reservedBodies.clear();
     reservedFolder.clear();
+    reservedTotal = 0;
 
     if (!saved) {
         LOG_ERROR << "the index of vault" << vault->GetName() << "could not be saved";
