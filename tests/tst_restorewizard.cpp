@@ -438,6 +438,8 @@ void TestRestoreWizard::directCopyOnAFullDiskKeepsTheOldIndex()
     }
     QCOMPARE(prompter.prompts.size(), 1);
     QVERIFY(prompter.prompts.first().text.endsWith("Restore anyway?"));
+    // Return answers the question that overwrites the vault with " No ".
+    QCOMPARE(prompter.prompts.first().defaultText, QString(" No "));
     QCOMPARE(wizard->currentPage(), int(RestoreWizard::Failed));
     const QString shown = wizard->findChild<QLabel *>("lblRestoreError")->text();
     QVERIFY2(shown.startsWith("The backup could not be copied: "), qPrintable(shown));

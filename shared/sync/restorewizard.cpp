@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QPushButton>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initRestoreResources()
@@ -276,11 +277,14 @@ void RestoreWizard::on_btnBrowseTarget_clicked()
         ui->ledTargetFolder->setText(QDir::toNativeSeparators(dialog.selectedFiles().first()));
 }
 
-int RestoreWizard::ask(QMessageBox::Icon icon, const QString &text, const QStringList &buttons)
+int RestoreWizard::ask(QMessageBox::Icon icon, const QString &text, const QStringList &buttons, int defaultIndex)
 {
     TAVMessageBox box(icon, windowTitle(), text, QMessageBox::NoButton, this);
     for (const QString &caption : buttons)
         box.addButton(caption, QMessageBox::ActionRole);
+    // Return presses the button holding the focus: the one named here.
+    if (defaultIndex >= 0 && defaultIndex < box.buttons().size())
+        box.setDefaultButton(qobject_cast<QPushButton *>(box.buttons().at(defaultIndex)));
     connect(&box, &TAVMessageBox::userAction, this, &RestoreWizard::userAction);
     return Prompter::instance()->choose(&box);
 }
@@ -363,7 +367,7 @@ void RestoreWizard::on_btnRestore_clicked()
                                engine->message() + QStringLiteral("\n\n")
                                    + tr("The backup can be copied straight over the vault's files instead. If that "
                                         "fails part-way, the vault can't be put back as it was. Restore anyway?"),
-                               {tr(" Yes "), tr(" No ")});
+                               {tr(" Yes "), tr(" No ")}, 1);
         if (answer == 0 && !lockedWhileCopying) {
             copying = true;
             engine->setAllowDirect(true);

@@ -112,7 +112,8 @@ private:
     void showBackups();
     void showConfirm();
     // A message box over the wizard; the index of the pressed button, -1 when closed.
-    int ask(QMessageBox::Icon icon, const QString &text, const QStringList &buttons);
+    // Return presses the button at defaultIndex (-1: the first).
+    int ask(QMessageBox::Icon icon, const QString &text, const QStringList &buttons, int defaultIndex = -1);
     void fail(const QString &text);
     // After a restore: the vault's key file under the current master key.
     void rewrapKeyFile(TAVVault *vault);
