@@ -2,6 +2,7 @@
 
 #include "backupheader.h"
 #include "fileutils.h"
+#include "folderhandle.h"
 #include "masterkey.h"
 #include "safefile.h"
 #include "tavlogging.h"
@@ -38,12 +39,15 @@ std::function<void(const QString &)> &removalHook()
 // stays: the backup is then kept whole.
 bool retire(const QString &backupFolder)
 {
-    const QString header = backupFolder + QLatin1Char('/') + kHeaderName;
-    if (::unlink(QFile::encodeName(header).constData()) != 0 && errno != ENOENT) {
-        LOG_ERROR << "the backup's header could not be removed:" << header << std::strerror(errno);
+    // Through the folder's descriptor: a folder swapped for a link since it
+    // was listed leads nowhere.
+    const FolderHandle folder = FolderHandle::open(backupFolder);
+    if (!folder.isValid()
+        || (folder.kind(kHeaderName) != FolderHandle::Missing && !folder.removeFile(kHeaderName))) {
+        LOG_ERROR << "the backup's header could not be removed:" << backupFolder << std::strerror(errno);
         return false;
     }
-    SafeFile::syncFolder(backupFolder);
+    folder.sync();
     if (removalHook())
         removalHook()(backupFolder);
     FileUtils::removeDelayed(backupFolder, false);
