@@ -111,6 +111,9 @@ void MainWindow::runBackup()
         dialog.setValue(100);
         dialog.close();
     }
+    // Its timer, started with the minimum duration, would otherwise show it
+    // empty over the message below (a refusal that copied nothing).
+    dialog.reset();
     showMessage(result == VaultBackup::Done ? QMessageBox::Information : QMessageBox::Warning, windowTitle(),
                 engine.message(), {Ui_MainWindowClass::tr("OK")});
 }

@@ -25,6 +25,8 @@
 #include <QHash>
 #include <QPushButton>
 
+#include <algorithm>
+
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initRestoreResources()
 {
@@ -36,6 +38,8 @@ namespace {
 constexpr int kUnlistedRole = Qt::UserRole + 1;
 // A backup row whose header can't be read: no password would open it.
 constexpr int kDamagedRole = Qt::UserRole + 2;
+// The backup list's columns: name, age, size, date.
+constexpr int kColumnWidths[] = {90, 60, 70, 150};
 
 QFileInfoList subFolders(const QString &folder, QDir::SortFlags sort)
 {
@@ -56,9 +60,8 @@ RestoreWizard::RestoreWizard(QWidget *parent)
     connect(ui->cboListVault, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RestoreWizard::cboListVaultChanged);
     ui->btnIntroNext->setEnabled(false);
-    const int widths[] = {90, 60, 70, 150};
     for (int column = 0; column < 4; ++column)
-        ui->restoreTreeWidget->setColumnWidth(column, widths[column]);
+        ui->restoreTreeWidget->setColumnWidth(column, kColumnWidths[column]);
     ui->restoreTreeWidget->setRootIsDecorated(false);
     connect(engine, &VaultRestore::progress, this, &RestoreWizard::setProgress);
     connect(engine, &VaultRestore::vaultReleased, this, &RestoreWizard::restoreStarting);
@@ -181,6 +184,9 @@ void RestoreWizard::getListBackup(const QString &id)
         row->setText(2, FileUtils::FileSizeToString(quint64(FileUtils::getDirSize(path))));
         row->setText(3, folder.lastModified().toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
     }
+    // A name longer than the column ("Damaged backup" above all) shows whole.
+    ui->restoreTreeWidget->resizeColumnToContents(0);
+    ui->restoreTreeWidget->setColumnWidth(0, std::max(kColumnWidths[0], ui->restoreTreeWidget->columnWidth(0)));
 }
 
 void RestoreWizard::getListBackup()
