@@ -1,12 +1,14 @@
-// Reads arbitrary bytes as a peer's state file. A file is read whole or
-// refused whole (an empty set, never the pairs before the damage); what reads
-// must write and read back to the same set of paths.
+// Reads arbitrary bytes as a peer's state file. The bytes are parsed whole or
+// refused whole; a sealed state is accepted only with a seal made under the
+// vault's key for this peer, and what is accepted encodes and decodes back
+// to the same contents.
 
 #include "fuzzsupport.h"
+#include "sealedsyncstate.h"
 #include "syncstatefile.h"
+#include "tavkey.h"
 
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,40 +17,36 @@ namespace {
 
 struct Setup
 {
-    Setup()
-    {
-        FuzzSupport::silence();
-        if (!dir.isValid())
-            std::abort();
-    }
-    QTemporaryDir dir;
+    Setup() { FuzzSupport::silence(); }
+    const TAVKey key = TAVKey::fromHex(QStringLiteral("00112233445566778899aabbccddeeff"));
+    const QUuid peer = QUuid(QStringLiteral("{6a1f0c2e-9b3d-4e57-8c21-d04f7a9b1e63}"));
 };
-
-QSet<QString> setOf(const QStringList &list)
-{
-    return QSet<QString>(list.cbegin(), list.cend());
-}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Setup setup;
-    const QString in = setup.dir.filePath(QStringLiteral("in.sync"));
-    const QString out = setup.dir.filePath(QStringLiteral("out.sync"));
-    FuzzSupport::writeInputOrAbort(in, data, size);
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
 
-    QStringList paths{QStringLiteral("marker")};
-    const SyncStateFile::Result result = SyncStateFile::read(in, &paths);
-    if (result != SyncStateFile::Read) {
-        if (result != SyncStateFile::Damaged || !paths.isEmpty())
+    QStringList keys{QStringLiteral("marker")};
+    if (!SyncStateFile::parse(bytes, &keys)) {
+        if (!keys.isEmpty())
             std::abort();
-        return 0;
+    } else {
+        QStringList again;
+        if (!SyncStateFile::parse(SyncStateFile::serialize(keys), &again)
+            || QSet<QString>(again.cbegin(), again.cend()) != QSet<QString>(keys.cbegin(), keys.cend()))
+            std::abort();
     }
-    if (!SyncStateFile::write(out, paths))
-        std::abort();
-    QStringList again;
-    if (SyncStateFile::read(out, &again) != SyncStateFile::Read || setOf(again) != setOf(paths))
+
+    SealedSyncState::Contents contents;
+    if (SealedSyncState::decode(bytes, setup.key, setup.peer, &contents) != SealedSyncState::Read)
+        return 0;
+    SealedSyncState::Contents again;
+    if (SealedSyncState::decode(SealedSyncState::encode(setup.key, setup.peer, contents), setup.key, setup.peer, &again)
+            != SealedSyncState::Read
+        || again.entries != contents.entries || again.mark != contents.mark || again.listed != contents.listed)
         std::abort();
     return 0;
 }

@@ -113,9 +113,9 @@ void TestStoredFiles::readersRefuseWhatIsNoFile()
     } else if (file == "keychain.dat") {
         QCOMPARE(TAVKeyChain(path).read(), 1);
     } else if (file == "state.sync") {
-        QStringList paths;
-        QCOMPARE(SyncStateFile::read(path, &paths), SyncStateFile::Missing);
-        QVERIFY(paths.isEmpty());
+        QByteArray bytes;
+        QCOMPARE(SyncStateFile::readBytes(path, &bytes), SyncStateFile::Missing);
+        QVERIFY(bytes.isEmpty());
     } else {
         QByteArray iv;
         quint32 check = 0;

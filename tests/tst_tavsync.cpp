@@ -5,6 +5,8 @@
 #include "pendingbodies.h"
 #include "syncfixture.h"
 #include "synccomparison.h"
+#include "sealedsyncstate.h"
+#include "syncpeermarker.h"
 #include "syncstatefile.h"
 #include "tavcryptofile.h"
 #include "tavfile.h"
@@ -228,14 +230,22 @@ void TestTavSync::scenarios_data()
         << QStringList{"d/", "d/x=X", "d/new=N", "k=K"} << QStringList{"k=K"} << QStringList{"d", "d/x", "k"} << 3u
         << 0 << QStringList{"d/", "d/new=N", "k=K"} << QStringList{"d/", "d/new=N", "k=K"}
         << QStringList{"d", "d/new", "k"} << "Delete from vault /d/x";
+    // Neither is copied over the other, and the run says so; the state
+    // learns nothing of the path, so the one left when the other goes is
+    // copied, never deleted.
     QTest::newRow("folder against file")
-        << QStringList{"p/"} << QStringList{"p=P"} << noState << 0u << 0 << QStringList{"p/"} << QStringList{"p=P"}
-        << QStringList{"p"} << "Done";
+        << QStringList{"p/"} << QStringList{"p=P"} << noState << 0u << 1 << QStringList{"p/"} << QStringList{"p=P"}
+        << none << "Skipped: p (a folder in the vault, a file on the disk)";
+    QTest::newRow("file against folder, known")
+        << QStringList{"report=R", "k=K"} << QStringList{"report/", "report/x=X", "k=K"}
+        << QStringList{"report", "k"} << 0u << 1 << QStringList{"report=R", "k=K"}
+        << QStringList{"report/", "report/x=X", "k=K"} << QStringList{"k", "report"}
+        << "Skipped: report (a file in the vault, a folder on the disk)";
     QTest::newRow("hidden entries take no part")
         << QStringList{"k=K"} << QStringList{".h=H", ".dir/x=X", "k=K"} << noState << 0u << 0 << QStringList{"k=K"}
         << QStringList{".dir/", ".dir/x=X", ".h=H", "k=K"} << QStringList{"k"} << "Done";
-    // A time after the state was written (which is now).
-    const QString edited = QStringLiteral("@2000000000");
+    // A time after the last run listed the disk, before now.
+    const QString edited = QStringLiteral("@100000000");
     QTest::newRow("hidden vault items stay in the vault only")
         << QStringList{".d.txt=H", ".h/", ".h/x=X", "k=K"} << QStringList{"k=K"} << QStringList{"k"} << 0u << 0
         << QStringList{".d.txt=H", ".h/", ".h/x=X", "k=K"} << QStringList{"k=K"} << QStringList{"k"} << "Done";
@@ -389,8 +399,9 @@ void TestTavSync::decryptionFailureKeepsTargetAndState()
     // not read it as deleted on the disk.
     QCOMPARE(f.state(peer), QStringList{"a"});
     QVERIFY(hasLine(f.lines(), "Failed: /b"));
+    // No temporary file is left beside them: only the files and the marker.
     const QStringList leftovers = QDir(f.diskFolder()).entryList(QDir::Files | QDir::Hidden);
-    QCOMPARE(leftovers, QStringList{"a"});
+    QCOMPARE(leftovers, (QStringList{SyncPeerMarker::fileName(peer), "a"}));
 }
 
 void TestTavSync::cancelStopsBeforeTheNextChange()
@@ -554,29 +565,74 @@ void TestTavSync::stateFileGoldenBytes()
     const QByteArray expected = QByteArray::fromHex("00000001") + streamString("a.txt") + QByteArray::fromHex("00000000");
     QCOMPARE(SyncStateFile::serialize({"a.txt"}), expected);
 
-    // Entries: HMAC-SHA256 under HMAC-SHA256(vault key, "sync state
-    // entries") of the case-folded UTF-8 path, 16 bytes in hex (computed
-    // with another HMAC implementation).
+    // Computed with another HMAC implementation, for the vault key 00..7f
+    // and the peer {6a1f0c2e-9b3d-4e57-8c21-d04f7a9b1e63}:
+    //   entry key = HMAC-SHA256(vault key, "sync state entries" | peer id)
+    //   entry     = HMAC-SHA256(entry key, case-folded UTF-8 path), 16 bytes in hex
+    //   seal      = HMAC-SHA256(HMAC-SHA256(vault key, "sync state seal"),
+    //               "kolvane sync state" | peer id | kind | ms (8 bytes, big-endian)
+    //               | mark | each sorted entry and "\n")
+    //   marker    = "KVPM" 01 | mark | HMAC-SHA256(HMAC-SHA256(vault key,
+    //               "sync peer marker"), "KVPM" 01 | mark | peer id)
     QByteArray keyBytes;
     for (int i = 0; i < 128; ++i)
         keyBytes.append(char(i));
-    const QByteArray entryKey = SyncStateFile::entryKey(TAVKey::fromHex(QString::fromLatin1(keyBytes.toHex())));
-    QCOMPARE(SyncStateFile::entryOf(entryKey, "a.txt"), QStringLiteral("fc567c84b6d61205f895b5a15b6609fa"));
-    QCOMPARE(SyncStateFile::entryOf(entryKey, "A.TXT"), QStringLiteral("fc567c84b6d61205f895b5a15b6609fa"));
-    QCOMPARE(SyncStateFile::entryOf(entryKey, QString::fromUtf8("Dir/\u00c9t\u00e9.txt")),
-             QStringLiteral("24b3fe32f1d0c95019a948552e18a845"));
+    const TAVKey key = TAVKey::fromHex(QString::fromLatin1(keyBytes.toHex()));
+    const QUuid peer("{6a1f0c2e-9b3d-4e57-8c21-d04f7a9b1e63}");
+    const QByteArray entryKey = SealedSyncState::entryKey(key, peer);
+    const QString a = QStringLiteral("6bbd8cbcbe92705b81fa00dcbc0481ff");
+    const QString ete = QStringLiteral("2693c5af6631ed8dbc331d94e5fd5b94");
+    QCOMPARE(SealedSyncState::entryOf(entryKey, "a.txt"), a);
+    QCOMPARE(SealedSyncState::entryOf(entryKey, "A.TXT"), a);
+    QCOMPARE(SealedSyncState::entryOf(entryKey, QString::fromUtf8("Dir/\u00c9t\u00e9.txt")), ete);
 
+    SealedSyncState::Contents contents;
+    contents.listed = QDateTime::fromMSecsSinceEpoch(1400000000123, Qt::UTC);
+    for (int i = 16; i < 32; ++i)
+        contents.mark.append(char(i));
+    contents.entries = {a, ete};
+    const QByteArray bytes = SealedSyncState::encode(key, peer, contents);
+    QStringList keys;
+    QVERIFY(SyncStateFile::parse(bytes, &keys));
+    QCOMPARE(sorted(keys),
+             sorted({a, ete,
+                     "seal:1:0:1400000000123:101112131415161718191a1b1c1d1e1f:"
+                     "778e76a125e04949c0733cf16b16fe77c2b7578326c799b5f897493354d16216"}));
+    SealedSyncState::Contents read;
+    QCOMPARE(SealedSyncState::decode(bytes, key, peer, &read), SealedSyncState::Read);
+    QCOMPARE(read.entries, contents.entries);
+    QCOMPARE(read.listed, contents.listed);
+    QCOMPARE(read.mark, contents.mark);
+    QCOMPARE(SyncPeerMarker::encode(key, peer, contents.mark),
+             QByteArray::fromHex("4b56504d01101112131415161718191a1b1c1d1e1fbeb41ecb1880032215b8559dafdc3959802f19988878c497d99e6a743146ce8e"));
+    QCOMPARE(SyncPeerMarker::fileName(peer), QStringLiteral(".kolvanevave-6a1f0c2e9b3d4e578c21d04f7a9b1e63"));
+
+    // Whatever is changed, the seal no longer holds.
+    QCOMPARE(SealedSyncState::decode(bytes, key, QUuid::createUuid(), &read), SealedSyncState::Unsealed);
+    QCOMPARE(SealedSyncState::decode(bytes, TAVKey(), peer, &read), SealedSyncState::Unsealed);
+    for (const QString &change : {QStringLiteral("1400000009123"), QStringLiteral("entry"), QStringLiteral("plain")}) {
+        QStringList altered = keys;
+        if (change == "entry")
+            altered.removeOne(ete);
+        else if (change == "plain")
+            altered << "precious.txt";
+        else
+            altered.replaceInStrings("1400000000123", change);
+        QCOMPARE(SealedSyncState::decode(SyncStateFile::serialize(altered), key, peer, &read), SealedSyncState::Unsealed);
+    }
+    QCOMPARE(SealedSyncState::decode("\x00\x00", key, peer, &read), SealedSyncState::Damaged);
+
+    // What a run writes: a sealed state naming no file, and the marker.
     SyncFixture f;
     f.layDisk({"a.txt=A"});
-    const QUuid peer = f.addPeer();
+    const QUuid id = f.addPeer();
     QCOMPARE(f.sync(), 0);
-    const QString entry = SyncStateFile::entryOf(SyncStateFile::entryKey(f.vault()->getKey()), "a.txt");
-    QCOMPARE(fileBytes(TAVSync::stateFilePath(f.vault(), peer)),
-             QByteArray::fromHex("00000001") + streamString(entry) + QByteArray::fromHex("00000000"));
-    QVERIFY(!fileBytes(TAVSync::stateFilePath(f.vault(), peer)).contains(streamString("a.txt").mid(4)));
-    QStringList read;
-    QCOMPARE(SyncStateFile::parse(QByteArray::fromHex("00000000"), &read), true);
-    QVERIFY(read.isEmpty());
+    QCOMPARE(f.state(id), QStringList{"a.txt"});
+    QVERIFY(f.marked(id));
+    QVERIFY(!fileBytes(TAVSync::stateFilePath(f.vault(), id)).contains(streamString("a.txt").mid(4)));
+    QStringList empty;
+    QCOMPARE(SyncStateFile::parse(QByteArray::fromHex("00000000"), &empty), true);
+    QVERIFY(empty.isEmpty());
 }
 
 void TestTavSync::syncListGoldenBytes()
@@ -884,7 +940,7 @@ void TestTavSync::stateNamesOnlyWhatTheRunRecorded_data()
     QTest::newRow("a name added in the clear") << "forged";
     QTest::newRow("an entry of another key") << "foreign";
     QTest::newRow("a flipped bit") << "flipped";
-    QTest::newRow("written before entries were hashed") << "plain";
+    QTest::newRow("written before states were sealed") << "plain";
 }
 
 void TestTavSync::stateNamesOnlyWhatTheRunRecorded()
@@ -894,34 +950,45 @@ void TestTavSync::stateNamesOnlyWhatTheRunRecorded()
     f.layVault({"k=K", "f9.txt=NEW"});
     f.layDisk({"k=K", "precious.txt=P", "f1.txt=ONE"});
     const QUuid peer = f.addPeer();
+    // The run's own state (and marker), then changed on the stick.
+    f.setState(peer, {"k", "f9.txt"});
     const QString statePath = TAVSync::stateFilePath(f.vault(), peer);
-    QStringList entries;
-    const QByteArray own = SyncStateFile::entryKey(f.vault()->getKey());
-    const QByteArray foreign = SyncStateFile::entryKey(TAVKey());
-    if (change == "plain") {
-        // A user deleted f9.txt on the disk since: it comes back.
-        entries = QStringList{"k", "f9.txt"};
+    QStringList keys;
+    QVERIFY(SyncStateFile::parse(fileBytes(statePath), &keys));
+    const QByteArray own = SealedSyncState::entryKey(f.vault()->getKey(), peer);
+    if (change == "forged") {
+        keys << "precious.txt";
+    } else if (change == "foreign") {
+        // Another peer's state, sealed under this vault's key.
+        SealedSyncState::Contents other;
+        other.listed = QDateTime::fromSecsSinceEpoch(SyncFixture::kListedAt, Qt::UTC);
+        other.mark = SealedSyncState::newMark();
+        const QUuid otherPeer = QUuid::createUuid();
+        for (const char *path : {"k", "precious.txt", "f1.txt"})
+            other.entries.insert(SealedSyncState::entryOf(SealedSyncState::entryKey(f.vault()->getKey(), otherPeer), path));
+        QVERIFY(SyncStateFile::parse(SealedSyncState::encode(f.vault()->getKey(), otherPeer, other), &keys));
+    } else if (change == "flipped") {
+        // One digit of an entry of the run's changed.
+        const QString entry = SealedSyncState::entryOf(own, "f9.txt");
+        QString flipped = entry;
+        flipped[0] = flipped[0] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+        keys.replaceInStrings(entry, flipped);
     } else {
-        entries = QStringList{SyncStateFile::entryOf(own, "k")};
-        if (change == "forged")
-            entries << "precious.txt";
-        if (change == "foreign")
-            entries << SyncStateFile::entryOf(foreign, "precious.txt") << SyncStateFile::entryOf(foreign, "f9.txt");
-        if (change == "flipped") {
-            // An entry of the run's with one digit changed names nothing.
-            QString entry = SyncStateFile::entryOf(own, "f9.txt");
-            entry[0] = entry[0] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
-            entries << entry;
-        }
+        // A user deleted f9.txt on the disk since; the state names it in the clear.
+        keys = QStringList{"k", "f9.txt", "precious.txt"};
     }
-    QVERIFY(SyncStateFile::write(statePath, entries));
+    QVERIFY(SyncStateFile::writeBytes(statePath, SyncStateFile::serialize(keys)));
 
-    QCOMPARE(f.sync(), 0);
-    // Nothing the run did not record is deleted on either side.
+    QCOMPARE(f.sync(), 1);
+    QVERIFY2(hasLine(f.lines(), "The synchronization state of " + f.diskFolder() + " is damaged or was not written"),
+             qPrintable(f.lines().join('\n')));
+    // Nothing is deleted on either side: what either holds is copied.
     const QStringList both{"f1.txt=ONE", "f9.txt=NEW", "k=K", "precious.txt=P"};
     QCOMPARE(f.diskSide(), both);
     QCOMPARE(f.vaultSide(), both);
     QCOMPARE(f.state(peer), (QStringList{"f1.txt", "f9.txt", "k", "precious.txt"}));
+    // Sealed again: the next run is clean.
+    QCOMPARE(f.sync(), 0);
     // Nothing on the stick names a synchronised file.
     const QByteArray bytes = fileBytes(statePath);
     for (const char *name : {"f1.txt", "f9.txt", "precious.txt"})

@@ -58,6 +58,16 @@ FolderHandle FolderHandle::open(const QString &path)
     return fd < 0 ? FolderHandle() : FolderHandle(fd, path);
 }
 
+FolderHandle FolderHandle::openChosen(const QString &path)
+{
+    if (path.isEmpty() || !path.startsWith(QLatin1Char('/'))) {
+        errno = EINVAL;
+        return FolderHandle();
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return fd < 0 ? FolderHandle() : FolderHandle(fd, path);
+}
+
 FolderHandle FolderHandle::folder(const QString &relative) const
 {
     if (m_fd < 0) {
@@ -250,6 +260,39 @@ bool FolderHandle::readFile(const QString &relative, qint64 maxBytes, QByteArray
     if (!ok)
         bytes->clear();
     return ok;
+}
+
+bool FolderHandle::replaceFile(const QString &name, const QByteArray &bytes) const
+{
+    if (m_fd < 0 || !isStep(name) || name.contains(QLatin1Char('/'))) {
+        errno = m_fd < 0 ? EBADF : EINVAL;
+        return false;
+    }
+    const QByteArray target = QFile::encodeName(name);
+    const QByteArray temporary = target + ".tmp";
+    ::unlinkat(m_fd, temporary.constData(), 0);
+    const int fd = ::openat(m_fd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    qint64 done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        ok = put > 0;
+        done += qMax<ssize_t>(put, 0);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    const int saved = errno;
+    ::close(fd);
+    if (!ok || ::renameat(m_fd, temporary.constData(), m_fd, target.constData()) != 0) {
+        const int failed = ok ? errno : saved;
+        ::unlinkat(m_fd, temporary.constData(), 0);
+        errno = failed;
+        return false;
+    }
+    return ::fsync(m_fd) == 0;
 }
 
 QStringList FolderHandle::entries() const

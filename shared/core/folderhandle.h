@@ -23,6 +23,9 @@ public:
     // The folder at an absolute path; its last step must not be a link (the
     // steps above it are the system's: a mount point, the home folder).
     static FolderHandle open(const QString &path);
+    // The folder a user chose: a link at the path itself is followed, as the
+    // user meant the folder it leads to; below it nothing is.
+    static FolderHandle openChosen(const QString &path);
 
     bool isValid() const { return m_fd >= 0; }
     int fd() const { return m_fd; }
@@ -50,15 +53,19 @@ public:
     // The whole of the regular file at `relative`, at most `maxBytes` long;
     // false for a link, a device or FIFO, a larger file or a failed read.
     bool readFile(const QString &relative, qint64 maxBytes, QByteArray *bytes) const;
+    // Writes `bytes` as the regular file `name` (one step) in this folder:
+    // a temporary file beside it, synced, renamed over it, the folder synced.
+    bool replaceFile(const QString &name, const QByteArray &bytes) const;
     // The names in this folder (not "." and "..").
     QStringList entries() const;
     // Flushes the folder's own entries to the disk.
     bool sync() const;
 
-private:
-    FolderHandle(int fd, const QString &path);
     // The folder holding the last step of `relative`, and that step's name.
     bool parentOf(const QString &relative, FolderHandle *parent, QByteArray *name) const;
+
+private:
+    FolderHandle(int fd, const QString &path);
 
     int m_fd = -1;
     QString m_path;

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -151,6 +152,114 @@ int FileCipher::encryptFile(const QString &source, const QString &destination, T
         return 3;
     }
     return cipherBody(in, out, iv, cipher, key);
+}
+
+int FileCipher::encryptOpened(QFile &source, const QString &sourceName, const QString &destination, TAVCipher cipher,
+                              const TAVKey &key, Sync sync, const QDateTime &created)
+{
+    LOG_DEBUG << "encrypting" << sourceName << destination;
+    if (sync == SyncLater)
+        return encryptUnsynced(source, sourceName, destination, cipher, key, created);
+    QSaveFile out(destination);
+    QString reason;
+    if (!SafeFile::open(out, &reason))
+        throwCannotWrite(out, reason);
+    unsigned char iv[16] = {};
+    if (!RandomSource::bytes(iv, 8)) {
+        out.cancelWriting();
+        return 2;
+    }
+    if (TAVCrypto::writeFileHeader(&out, iv, created, FileUtils::getFileName(sourceName), cipher, key) != 0) {
+        out.cancelWriting();
+        return 3;
+    }
+    return cipherBody(source, out, iv, cipher, key);
+}
+
+int FileCipher::decryptInto(const QString &source, int folderFd, const QString &name, TAVCipher cipher,
+                            const TAVKey &key, const ReplaceCheck &mayReplace, QString *reason)
+{
+    LOG_DEBUG << "decrypting" << source << "into" << name;
+    const auto fail = [reason](int error) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(error));
+    };
+    QFile in(source);
+    openSourceOrThrow(in);
+    const QByteArray target = QFile::encodeName(name);
+    if (target.isEmpty() || target.contains('/') || target == "." || target == "..") {
+        fail(EINVAL);
+        return 4;
+    }
+    struct stat st;
+    const unsigned int mode = ::fstatat(folderFd, target.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(st.st_mode)
+        ? unsigned(st.st_mode & 07777)
+        : 0666u & ~SafeFile::processUmask();
+    // Short and hidden: the walk leaves it out, and it fits wherever the
+    // target's own name does.
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        unsigned char random[6];
+        if (!RandomSource::bytes(random, sizeof random)) {
+            fail(EIO);
+            return 4;
+        }
+        temporary = ".kv" + QByteArray(reinterpret_cast<const char *>(random), sizeof random).toHex() + ".tmp";
+        fd = ::openat(folderFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        LOG_ERROR << "cannot open file for write" << name << std::strerror(error);
+        fail(error);
+        return 4;
+    }
+    SafeFile::applyMode(fd, mode);
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        ::unlinkat(folderFd, temporary.constData(), 0);
+        fail(EIO);
+        return 4;
+    }
+    const auto drop = [&] {
+        out.close();
+        ::unlinkat(folderFd, temporary.constData(), 0);
+    };
+    unsigned char iv[16] = {};
+    QDateTime created;
+    QString stored;
+    if (TAVCrypto::readFileHeader(&in, iv, &created, &stored, cipher, key) != 0) {
+        LOG_ERROR << "Error during readFileHeader";
+        drop();
+        return 2;
+    }
+    const BodyCipher::Outcome outcome = BodyCipher::run(&in, &out, TAVCrypto::kHeaderSize, iv, cipher, key, {});
+    if (outcome != BodyCipher::Done || !out.flush() || ::fsync(out.handle()) != 0) {
+        const int error = errno;
+        logFailedRun(outcome, in, out);
+        fail(outcome == BodyCipher::ReadFailed ? EIO : error ? error : EIO);
+        drop();
+        return 4;
+    }
+    if (mayReplace && !mayReplace()) {
+        LOG_DEBUG << "kept" << name;
+        drop();
+        return 5;
+    }
+    out.close();
+    if (::renameat(folderFd, temporary.constData(), folderFd, target.constData()) != 0) {
+        const int error = errno;
+        LOG_ERROR << "error writing file" << name << "rename failed" << std::strerror(error);
+        ::unlinkat(folderFd, temporary.constData(), 0);
+        fail(error);
+        return 4;
+    }
+    ::fsync(folderFd);
+    return 0;
 }
 
 int FileCipher::decryptFile(const QString &source, const QString &destination, TAVCipher cipher,

@@ -5,6 +5,7 @@
 #include "tavkey.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QString>
 
 #include <functional>
@@ -37,6 +38,11 @@ public:
     static int encryptFile(const QString &source, const QString &destination, TAVCipher cipher,
                            const TAVKey &key, Sync sync = SyncEach, const QDateTime &created = QDateTime());
 
+    // The same for a source the caller opened (reached without following a
+    // link); `sourceName` is the name the header keeps.
+    static int encryptOpened(QFile &source, const QString &sourceName, const QString &destination, TAVCipher cipher,
+                             const TAVKey &key, Sync sync, const QDateTime &created);
+
     // Asked once the output is complete, just before it replaces the
     // destination: false keeps the destination as it is.
     using ReplaceCheck = std::function<bool()>;
@@ -48,6 +54,15 @@ public:
     // link is replaced, never written through.
     static int decryptFile(const QString &source, const QString &destination, TAVCipher cipher,
                            const TAVKey &key, const ReplaceCheck &mayReplace = ReplaceCheck());
+
+    // As decryptFile, into the entry `name` of the folder open as `folderFd`:
+    // nothing below the folder is reached through a link. The output goes to
+    // a short hidden temporary name in that folder (a name near the length
+    // limit still fits beside it) and is renamed over `name` when complete.
+    // `reason` receives the system's words for a failure to write.
+    static int decryptInto(const QString &source, int folderFd, const QString &name, TAVCipher cipher,
+                           const TAVKey &key, const ReplaceCheck &mayReplace = ReplaceCheck(),
+                           QString *reason = nullptr);
 
 private:
     FileCipher() = delete;

@@ -4,15 +4,16 @@
 
 namespace {
 
-// A key lies under one of the ambiguous keys (or is one).
-bool underAmbiguous(const QString &key, const QSet<QString> &ambiguous)
+// A key lies under one of the keys (or is one).
+template <typename Keys>
+bool underAny(const QString &key, const Keys &keys)
 {
-    if (ambiguous.isEmpty())
+    if (keys.isEmpty())
         return false;
-    if (ambiguous.contains(key))
+    if (keys.contains(key))
         return true;
     for (int slash = key.indexOf(QLatin1Char('/')); slash >= 0; slash = key.indexOf(QLatin1Char('/'), slash + 1)) {
-        if (ambiguous.contains(key.left(slash)))
+        if (keys.contains(key.left(slash)))
             return true;
     }
     return false;
@@ -30,11 +31,13 @@ QString spelledLike(const TAVFolderMap &other, const QString &path)
     return path;
 }
 
-// A file changed on its side after the last state was written.
+// A file changed on its side after the last run listed the disk, and not
+// later than this run's moment.
 bool editedSince(const TAVFolderEntry &entry, const SyncLastState &last, bool coarseTimes)
 {
-    return !entry.isDir && last.written.isValid() && entry.modified.isValid()
-        && SyncComparison::compareTimes(last.written, entry.modified, coarseTimes) < 0;
+    return !entry.isDir && last.listed.isValid() && entry.modified.isValid()
+        && SyncComparison::compareTimes(last.listed, entry.modified, coarseTimes) < 0
+        && (!last.now.isValid() || SyncComparison::compareTimes(entry.modified, last.now, coarseTimes) <= 0);
 }
 
 SyncAction action(const QString &vaultPath, const QString &diskPath, bool isDir)
@@ -48,7 +51,18 @@ SyncAction action(const QString &vaultPath, const QString &diskPath, bool isDir)
 
 } // namespace
 
-SyncLastState SyncLastState::ofPaths(const QStringList &relativePaths, const QDateTime &written)
+bool SyncPlan::skips(const QString &key) const
+{
+    if (underAny(key, clashes))
+        return true;
+    for (const QString &skipped : ambiguous) {
+        if (key == skipped || key.startsWith(skipped + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+SyncLastState SyncLastState::ofPaths(const QStringList &relativePaths, const QDateTime &listed)
 {
     QSet<QString> keys;
     for (const QString &path : relativePaths)
@@ -56,7 +70,7 @@ SyncLastState SyncLastState::ofPaths(const QStringList &relativePaths, const QDa
     SyncLastState state;
     state.knows = [keys](const QString &key) { return keys.contains(key); };
     state.size = keys.size();
-    state.written = written;
+    state.listed = listed;
     return state;
 }
 
@@ -78,23 +92,39 @@ SyncPlan SyncComparison::compare(const TAVFolderMap &vault, const TAVFolderMap &
     SyncPlan plan;
     plan.ambiguous = ambiguousDiskKeys.values();
     plan.ambiguous.sort();
-    const bool diskEmpty = disk.isEmpty() && ambiguousDiskKeys.isEmpty();
-    if (last.size > 0 && vault.isEmpty() != diskEmpty) {
+    // Entries that take no part don't make a side that held the peer's
+    // files any less empty: a fresh drive's unreadable lost+found is one.
+    if (last.size > 0 && vault.isEmpty() != disk.isEmpty()) {
         plan.guard = vault.isEmpty() ? SyncPlan::VaultSideEmpty : SyncPlan::DiskSideEmpty;
         return plan;
     }
 
+    // A file on one side where the other has a folder: neither is copied
+    // over the other, and nothing below the folder is decided from a side
+    // that lacks it.
+    for (auto it = vault.cbegin(); it != vault.cend(); ++it) {
+        const auto found = disk.constFind(it.key());
+        if (found != disk.cend() && it->isDir != found->isDir && !underAny(it.key(), ambiguousDiskKeys))
+            plan.clashes.insert(it.key(), !it->isDir);
+    }
+    const auto skipped = [&](const QString &key) {
+        return underAny(key, ambiguousDiskKeys) || underAny(key, plan.clashes);
+    };
+
     for (auto it = vault.cbegin(); it != vault.cend(); ++it) {
         const QString &key = it.key();
         const TAVFolderEntry &v = it.value();
-        if (underAmbiguous(key, ambiguousDiskKeys))
+        if (skipped(key))
             continue;
         const auto found = disk.constFind(key);
         if (found != disk.cend()) {
             const TAVFolderEntry &d = found.value();
             if (v.isDir || d.isDir)
                 continue;
-            const int order = compareTimes(v.modified, d.modified, coarseTimes);
+            int order = compareTimes(v.modified, d.modified, coarseTimes);
+            // A rebuilt item's time is not its own: the disk's copy stays.
+            if (order != 0 && last.rebuilt(key))
+                order = -1;
             if (order < 0) {
                 LOG_DEBUG << v.path << "newer on disk" << "v=" << v.modified.toString(Qt::TextDate)
                           << "d=" << d.modified.toString(Qt::TextDate);
@@ -112,7 +142,7 @@ SyncPlan SyncComparison::compare(const TAVFolderMap &vault, const TAVFolderMap &
     }
     for (auto it = disk.cbegin(); it != disk.cend(); ++it) {
         const QString &key = it.key();
-        if (vault.contains(key))
+        if (vault.contains(key) || skipped(key))
             continue;
         const TAVFolderEntry &d = it.value();
         if (last.knows(key) && !editedSince(d, last, coarseTimes))

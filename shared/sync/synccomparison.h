@@ -33,16 +33,23 @@ struct SyncAction
 using SyncActions = QHash<QString, SyncAction>; // key -> action
 
 // What the last synchronisation of a peer left: whether it knew a key, how
-// many entries its state held, and when the state was written (null: no
-// time known).
+// many entries its state held, and when that run listed the disk folder
+// (null: no time known).
 struct SyncLastState
 {
     std::function<bool(const QString &key)> knows = [](const QString &) { return false; };
     int size = 0;
-    QDateTime written;
+    QDateTime listed;
+    // This run's own moment: a time later than it is not an edit made since
+    // the last run, only a clock that was wrong (null: no bound).
+    QDateTime now;
+    // Items an index repair rebuilt since: their times are the body files',
+    // which a copy of the vault folder may have reset, so they never win
+    // over a differing disk copy.
+    std::function<bool(const QString &key)> rebuilt = [](const QString &) { return false; };
 
     // The state of these relative paths (compared by their keys).
-    static SyncLastState ofPaths(const QStringList &relativePaths, const QDateTime &written = QDateTime());
+    static SyncLastState ofPaths(const QStringList &relativePaths, const QDateTime &listed = QDateTime());
 };
 
 // What a peer's synchronisation does, decided from the two sides and the
@@ -59,11 +66,17 @@ struct SyncPlan
     SyncActions toVault;
     SyncActions delFromVault;
     SyncActions delFromDisk;
-    // Keys of the disk whose names fold to one key, taking no part (with
-    // everything below them).
+    // Keys of the disk that take no part, with everything below them (names
+    // that fold to one key, links, unreadable folders...), sorted.
     QStringList ambiguous;
+    // Keys that are a file on one side and a folder on the other (true: the
+    // file is the vault's). Neither they nor anything below them take part.
+    QHash<QString, bool> clashes;
     // Set when the plan was withheld: all four sets are then empty.
     Guard guard = NoGuard;
+
+    // The key is, or lies below, a key that took no part.
+    bool skips(const QString &key) const;
 
     uint total() const
     {
@@ -76,12 +89,12 @@ struct SyncPlan
 // and the scan both call it, so the count shown is what a run would do.
 //
 //   in both, both files   vault older: toVault; disk older: toDisk; equal: nothing
-//   in both, a folder     nothing
+//   in both, a folder     nothing (file against folder: a clash, skipped)
 //   vault only            in the state: delFromVault; else toDisk
 //   disk only             in the state: delFromDisk; else toVault
 //
 // A deletion yields to an edit: a file known to the state but changed on
-// its side after the state was written is copied back, not deleted.
+// its side after the last run listed the disk is copied back, not deleted.
 //
 // Times are whole seconds; with coarseTimes (a FAT or exFAT side, which keeps
 // two-second times) a difference of up to 2 s counts as equal. Keys are

@@ -2,6 +2,7 @@
 #define TAVSYNC_H
 
 #include "synccomparison.h"
+#include "syncrun.h"
 #include "tavsyncentry.h"
 
 #include <QHash>
@@ -86,14 +87,7 @@ public:
     // Counts as an active run from its making to its end: a task queued on
     // the pool (a run and the scan after it) is waited for by waitForRuns()
     // before it has even started, so its vault is never freed under it.
-    class RunHold
-    {
-    public:
-        RunHold();
-        ~RunHold();
-        RunHold(const RunHold &) = delete;
-        RunHold &operator=(const RunHold &) = delete;
-    };
+    using RunHold = SyncRun::Hold;
 
     // The mount table read to tell FAT and exFAT folders (empty: the process's).
     static void setMountInfoPath(const QString &path);
@@ -110,11 +104,8 @@ public:
 // The vault folder's subtree (names beginning with "." left out), keys
 // prefixed (empty for the top), always 0.
 int getVaultFolderInfo(QString prefix, TAVFolderMap *map, TAVItemContainer *container);
-// The disk folder's visible subtree (names beginning with "." left out): 0
-// done; 1 no such folder; 2 the folder can't be read (map untouched for
-// both). Names that fold to one key, symbolic links, entries that are
-// neither file nor folder and folders that can't be read go to `skipped`
-// (key -> line): they and everything below them take no part.
+// The disk folder's visible subtree, as DiskListing reads it: 0 done; 1 no
+// such folder; 2 the folder can't be read (map untouched for both).
 int getDiskFolderInfo(QString root, TAVFolderMap *map, QHash<QString, QString> *skipped = nullptr);
 // "/" the vault; null when the path leads to no container.
 TAVItemContainer *getItemContainer(TAVVault *vault, QString path);

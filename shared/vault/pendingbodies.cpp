@@ -179,6 +179,30 @@ void PendingBodies::clear(const QString &vaultFolder)
         LOG_ERROR << "could not remove" << path;
 }
 
+void PendingBodies::forget(const QString &vaultFolder, TAVCipher cipher, const TAVKey &key, const QStringList &bodyNames)
+{
+    QStringList names;
+    if (readList(vaultFolder, key, &names) != Listed)
+        return;
+    const QSet<QString> gone(bodyNames.cbegin(), bodyNames.cend());
+    QStringList left;
+    for (const QString &name : qAsConst(names)) {
+        if (!gone.contains(name))
+            left << name;
+    }
+    if (left.size() == names.size())
+        return;
+    if (left.isEmpty()) {
+        clear(vaultFolder);
+        return;
+    }
+    QByteArray payload = encode(left);
+    payload += macOf(key, payload);
+    QString error;
+    if (AtomicFileWriter::writeDataFile(fileName(vaultFolder), cipher, key, 1, payload, &error) != AtomicFileWriter::Written)
+        LOG_ERROR << "could not write the list of pending bodies" << error;
+}
+
 int PendingBodies::removeUncommitted(const QString &vaultFolder, const TAVKey &key, const QSet<QString> &owned,
                                      QString *keptDamaged)
 {

@@ -25,6 +25,10 @@ public:
     static QStringList read(const QString &vaultFolder, const TAVKey &key);
     // Once the index naming them is saved.
     static void clear(const QString &vaultFolder);
+    // Takes these names off the list (once their bodies are gone), keeping
+    // the others; the list goes when none is left. A damaged or missing list
+    // is left as it is.
+    static void forget(const QString &vaultFolder, TAVCipher cipher, const TAVKey &key, const QStringList &bodyNames);
     // Removes the listed bodies `owned` (the index's body names) lacks, then
     // the list. The number of bodies removed. A list that exists but does not
     // open or verify removes nothing: it is set aside ("pending.dat.damaged")

@@ -316,6 +316,23 @@ int TAVVault::save()
         }
     }
 
+    // The bodies this index no longer names are listed as pending first: a
+    // kill after the index is written, before they are removed, leaves them
+    // to the next load, which removes them, rather than to a repair, which
+    // would bring their items back.
+    if (discarded > 0) {
+        QStringList names;
+        {
+            QMutexLocker lock(&vaultMutex);
+            for (int i = 0; i < discarded && i < bodiesToRemove.size(); ++i)
+                names << QFileInfo(bodiesToRemove.at(i)).fileName();
+        }
+        if (!PendingBodies::record(fullPhysicalVaultPath, cipher, key, names)) {
+            LOG_ERROR << "could not write index list: the bodies it drops could not be listed";
+            return VaultFailed;
+        }
+    }
+
     QString error;
     const int written = AtomicFileWriter::writeDataFile(getVaultIdxFileName(), cipher, key, 1, payload, &error);
     if (written != AtomicFileWriter::Written) {
@@ -323,6 +340,7 @@ int TAVVault::save()
         return VaultFailed;
     }
     treeFromIndex = true;
+    unsavedChanges = false;
 
     QStringList removable;
     {
@@ -330,8 +348,15 @@ int TAVVault::save()
         removable = bodiesToRemove.mid(0, discarded);
         bodiesToRemove = bodiesToRemove.mid(removable.size());
     }
-    if (!removable.isEmpty())
-        FileUtils::removeDelayed(removable, false);
+    if (!removable.isEmpty()) {
+        // Gone before the list lets go of them: a kill in between leaves
+        // them listed, and the next load removes them.
+        FileUtils::removeList(removable, false);
+        QStringList names;
+        for (const QString &body : qAsConst(removable))
+            names << QFileInfo(body).fileName();
+        PendingBodies::forget(fullPhysicalVaultPath, cipher, key, names);
+    }
     return 0;
 }
 
@@ -521,6 +546,7 @@ void TAVVault::unload()
     unloads.fetchAndAddOrdered(1);
     loaded = false;
     treeFromIndex = false;
+    unsavedChanges = false;
     QMutexLocker lock(&vaultMutex);
     // The index on the disk lists their items still.
     bodiesToRemove.clear();

@@ -64,13 +64,19 @@ public:
     virtual int getVaultItemCount();
     // Writes the index. 0 written; 1 not written: not loaded, tree not read
     // from the existing index, or the file could not be written (the old
-    // index is then unchanged). Once written, the bodies handed to
-    // discardBodies() before it began are removed in the background.
+    // index is then unchanged). The bodies handed to discardBodies() before
+    // it began are listed as pending before the index is written and
+    // removed after it, then taken off the list.
     virtual int save();
     // Bodies were renamed into the vault folder without a sync of their own
     // (a job of many files): the next save() syncs the vault's file system
     // first, so an index on the disk never names a body that is not.
     void noteUnsyncedBodies();
+    // The tree was changed by work that saves later (a synchronisation): until
+    // a save() succeeds, the tree is not the index on the disk. Cleared by an
+    // unload too, which drops the tree.
+    void noteUnsavedChanges() { unsavedChanges = true; }
+    bool hasUnsavedChanges() const { return unsavedChanges; }
     // Makes the noted bodies durable now: true when there were none or the
     // sync of the file system succeeded. A failed sync leaves them noted.
     bool syncBodies();
@@ -195,6 +201,7 @@ private:
     QRecursiveMutex vaultMutex;
     QStringList bodiesToRemove; // see discardBodies(); under vaultMutex
     std::atomic<bool> unsyncedBodies{false};
+    std::atomic<bool> unsavedChanges{false};
     QList<TAVItem *> detached; // what unload() took out of the tree
 };
 

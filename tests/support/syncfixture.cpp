@@ -2,7 +2,9 @@
 
 #include "filecipher.h"
 #include "fileutils.h"
-#include "syncstatefile.h"
+#include "folderhandle.h"
+#include "sealedsyncstate.h"
+#include "syncpeermarker.h"
 #include "tavfile.h"
 #include "tavfilesystem.h"
 #include "tavfolder.h"
@@ -163,45 +165,58 @@ QUuid SyncFixture::addPeer(const QString &vaultFolder, const QString &diskFolder
     return list.last().id;
 }
 
-void SyncFixture::setState(const QUuid &peer, const QStringList &paths)
+void SyncFixture::setState(const QUuid &peer, const QStringList &paths, bool marked)
 {
-    const QByteArray key = SyncStateFile::entryKey(m_vault->getKey());
-    QStringList entries;
+    const QByteArray key = SealedSyncState::entryKey(m_vault->getKey(), peer);
+    SealedSyncState::Contents contents;
+    contents.listed = QDateTime::fromSecsSinceEpoch(kListedAt, Qt::UTC);
+    contents.mark = SealedSyncState::newMark();
     for (const QString &path : paths) {
-        entries << SyncStateFile::entryOf(key, path);
+        contents.entries.insert(SealedSyncState::entryOf(key, path));
         m_statePaths.insert(path);
     }
-    SyncStateFile::write(TAVSync::stateFilePath(m_vault, peer), entries);
+    if (!SealedSyncState::write(TAVSync::stateFilePath(m_vault, peer), m_vault->getKey(), peer, contents))
+        qFatal("cannot write the state");
+    if (marked && !SyncPeerMarker::write(FolderHandle::open(m_disk), m_vault->getKey(), peer, contents.mark))
+        qFatal("cannot write the marker");
+}
+
+bool SyncFixture::marked(const QUuid &peer) const
+{
+    QByteArray mark;
+    return SyncPeerMarker::read(FolderHandle::open(m_disk), m_vault->getKey(), peer, &mark) == SyncPeerMarker::Found;
 }
 
 QStringList SyncFixture::state(const QUuid &peer) const
 {
-    QStringList entries;
-    switch (SyncStateFile::read(TAVSync::stateFilePath(m_vault, peer), &entries)) {
-    case SyncStateFile::Missing:
+    SealedSyncState::Contents contents;
+    switch (SealedSyncState::read(TAVSync::stateFilePath(m_vault, peer), m_vault->getKey(), peer, &contents)) {
+    case SealedSyncState::Missing:
         return {QStringLiteral("<none>")};
-    case SyncStateFile::Damaged:
+    case SealedSyncState::Damaged:
         return {QStringLiteral("<damaged>")};
-    case SyncStateFile::Read:
+    case SealedSyncState::Unsealed:
+        return {QStringLiteral("<unsealed>")};
+    case SealedSyncState::Read:
         break;
     }
     // The entries are keyed hashes: named back from the paths either side
     // holds or a state was given.
     // A name folds to one entry whatever its case: the vault's spelling wins.
-    const QByteArray key = SyncStateFile::entryKey(m_vault->getKey());
+    const QByteArray key = SealedSyncState::entryKey(m_vault->getKey(), peer);
     QHash<QString, QString> names;
     for (const QString &path : qAsConst(m_statePaths))
-        names.insert(SyncStateFile::entryOf(key, path), path);
+        names.insert(SealedSyncState::entryOf(key, path), path);
     for (const QStringList &side : {diskSide(), vaultSide()}) {
         for (QString path : side) {
             path = path.section(QLatin1Char('='), 0, 0);
             if (path.endsWith(QLatin1Char('/')))
                 path.chop(1);
-            names.insert(SyncStateFile::entryOf(key, path), path);
+            names.insert(SealedSyncState::entryOf(key, path), path);
         }
     }
     QStringList paths;
-    for (const QString &entry : qAsConst(entries))
+    for (const QString &entry : qAsConst(contents.entries))
         paths << names.value(entry, QStringLiteral("<unknown %1>").arg(entry));
     paths.sort();
     return paths;
@@ -272,6 +287,9 @@ QStringList SyncFixture::diskSide() const
         it.next();
         const QFileInfo info = it.fileInfo();
         const QString rel = info.filePath().mid(cut);
+        // The peers' markers are the run's own, not the user's files.
+        if (!rel.contains(QLatin1Char('/')) && rel.startsWith(QLatin1String(".kolvanevave-")))
+            continue;
         if (info.isSymLink()) {
             out << rel + QStringLiteral("->");
         } else if (info.isDir()) {

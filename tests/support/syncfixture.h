@@ -36,12 +36,19 @@ public:
     void layDisk(const QStringList &entries);
     // Adds the peer "/" <-> disk folder for this host; its id.
     QUuid addPeer(const QString &vaultFolder = QStringLiteral("/"), const QString &diskFolder = QString());
-    // Writes the peer's state file (the paths as given, stored as the run stores them).
-    void setState(const QUuid &peer, const QStringList &paths);
+    // The time a state set by setState says its run listed the disk at:
+    // after every layout time a test uses but its edits.
+    static constexpr qint64 kListedAt = kBaseTime + 1000;
+    // Writes the peer's state file (the paths as given, sealed as the run
+    // seals them, listed at kListedAt) and the marker its run would have left
+    // in the disk folder (unless `marked` is false).
+    void setState(const QUuid &peer, const QStringList &paths, bool marked = true);
     // The state file's paths, sorted; "<none>" when there is none, "<damaged>"
-    // when unreadable; an entry that names no path either side holds (or a
-    // state was given) as "<unknown entry>".
+    // when unreadable, "<unsealed>" when its seal fails; an entry that names
+    // no path either side holds (or a state was given) as "<unknown entry>".
     QStringList state(const QUuid &peer) const;
+    // The disk folder's marker of the peer is there and verifies.
+    bool marked(const QUuid &peer) const;
 
     // Runs syncFolders (on the pool, the test thread serving the vault's
     // calls, unless onCaller) and returns its result; lines() holds its lines.
@@ -50,7 +57,7 @@ public:
     QList<uint> scan();
 
     // Sorted "dir/" and "path=content@t" of the vault folder and the disk
-    // folder (hidden entries included).
+    // folder (hidden entries included, the peers' markers not).
     QStringList vaultSide() const;
     QStringList diskSide() const;
 
