@@ -98,6 +98,7 @@ private slots:
     void stateNamesOnlyWhatTheRunRecorded();
     void fileSavedDuringTheRunIsKept();
     void repairedIndexStartsAFirstSynchronization();
+    void repairThatChangedNothingKeepsTheStates();
     void killedRunLeavesNoBodies();
     void concurrentListChangesAllLand();
     void uuidToSyncFileName();
@@ -1034,32 +1035,59 @@ void TestTavSync::fileSavedDuringTheRunIsKept()
 void TestTavSync::repairedIndexStartsAFirstSynchronization()
 {
     SyncFixture f;
-    f.layVault({"gone=G@10", "lost=OLD@5", "k=K"});
-    f.layDisk({"gone=G@10", "lost=EDIT@40", "k=K"});
+    f.layVault({"gone=G@10", "lost=OLD@5", "reset=OLD@5", "k=K"});
+    f.layDisk({"gone=G@10", "lost=EDIT@40", "reset=EDIT@40", "k=K"});
     const QUuid peer = f.addPeer();
-    f.setState(peer, {"gone", "lost", "k"});
-    // "gone" loses its body; "lost" drops out of the index while its body
-    // (dated before the disk's edit) stays.
+    f.setState(peer, {"gone", "lost", "reset", "k"});
+    // "gone" loses its body; "lost" and "reset" drop out of the index while
+    // their bodies stay: "lost" dated before the disk's edit, "reset" after
+    // it, as a copy of the vault folder that does not keep times leaves it.
     auto *gone = static_cast<TAVFile *>(getItem(f.vault(), "/gone"));
     QVERIFY(QFile::remove(gone->getFullPhysicalFileName()));
-    auto *lost = static_cast<TAVFile *>(getItem(f.vault(), "/lost"));
-    FileUtils::setModificationTime(lost->getFullPhysicalFileName(),
-                                   QDateTime::fromSecsSinceEpoch(SyncFixture::kBaseTime + 5, Qt::UTC));
-    f.vault()->removeItem(lost);
-    delete lost;
+    for (const char *name : {"lost", "reset"}) {
+        auto *item = static_cast<TAVFile *>(getItem(f.vault(), QStringLiteral("/%1").arg(name)));
+        FileUtils::setModificationTime(item->getFullPhysicalFileName(),
+                                       QDateTime::fromSecsSinceEpoch(SyncFixture::kBaseTime + (name[0] == 'l' ? 5 : 300000000), Qt::UTC));
+        f.vault()->removeItem(item);
+        delete item;
+    }
     QCOMPARE(f.vault()->save(), 0);
 
     TAVIndexRepair repair(f.vault());
     repair.setMasterKey(TAVKey(QStringLiteral("unused")));
     repair.setConfirm([](const QString &, const QString &) { return 0; });
     QCOMPARE(int(repair.run().outcome), int(TAVIndexRepair::Repaired));
-    QCOMPARE(f.state(peer), QStringList{"<none>"});
+    // The state knows nothing now, and names what was rebuilt.
+    QCOMPARE(f.state(peer), (QStringList{"lost", "reset"}));
 
     QCOMPARE(f.sync(), 0);
-    // The disk's copy of "gone" is kept (and comes back), and the edit of
-    // "lost" wins over the rebuilt copy.
-    QCOMPARE(f.diskSide(), (QStringList{"gone=G@10", "k=K", "lost=EDIT@40"}));
-    QCOMPARE(f.vaultSide(), (QStringList{"gone=G@10", "k=K", "lost=EDIT@40"}));
+    // The disk's copy of "gone" is kept (and comes back), and the disk's
+    // edits win over both rebuilt copies, whatever their bodies' times.
+    QCOMPARE(f.diskSide(), (QStringList{"gone=G@10", "k=K", "lost=EDIT@40", "reset=EDIT@40"}));
+    QCOMPARE(f.vaultSide(), (QStringList{"gone=G@10", "k=K", "lost=EDIT@40", "reset=EDIT@40"}));
+    QCOMPARE(f.state(peer), (QStringList{"gone", "k", "lost", "reset"}));
+}
+
+void TestTavSync::repairThatChangedNothingKeepsTheStates()
+{
+    SyncFixture f;
+    f.layVault({"a=A", "k=K"});
+    f.layDisk({"a=A", "k=K"});
+    const QUuid peer = f.addPeer();
+    QCOMPARE(f.sync(), 0);
+    const QByteArray state = fileBytes(TAVSync::stateFilePath(f.vault(), peer));
+
+    TAVIndexRepair repair(f.vault());
+    repair.setMasterKey(TAVKey(QStringLiteral("unused")));
+    repair.setConfirm([](const QString &, const QString &) { return 0; });
+    const TAVIndexRepair::Result result = repair.run();
+    QCOMPARE(result.rebuilt + result.removed, 0);
+    QCOMPARE(fileBytes(TAVSync::stateFilePath(f.vault(), peer)), state);
+
+    // A deletion on the disk still reaches the vault.
+    QVERIFY(QFile::remove(f.diskFolder() + "/a"));
+    QCOMPARE(f.sync(), 0);
+    QCOMPARE(f.vaultSide(), QStringList{"k=K"});
 }
 
 void TestTavSync::killedRunLeavesNoBodies()

@@ -267,13 +267,15 @@ PeerSync::Outcome PeerSync::sync()
     // Taken before the listing: whatever changes on the disk after it is
     // newer than this moment, for this run's checks and for the next run.
     m_listed = QDateTime::currentDateTimeUtc();
-    const Known known = knownState(m_key, m_peer, statePath, m_root, m_listed);
-    m_last = known.last;
     QHash<QString, QString> skipped;
     if (DiskListing::list(m_root, &m_diskMap, &skipped) != DiskListing::Listed) {
         m_run.failed(m_peer.diskFolder, tr("The folder can't be read: nothing was deleted or copied for this peer."));
         return Failed;
     }
+    // No file the listing saw is later than the end of the listing, unless
+    // its time is wrong.
+    const Known known = knownState(m_key, m_peer, statePath, m_root, QDateTime::currentDateTimeUtc());
+    m_last = known.last;
     LOG_DEBUG << "disk contains" << m_diskMap.size() << "files";
 
     // A folder known to have been synchronised, empty now and without the

@@ -43,7 +43,7 @@ public:
         bool unmarked = false;   // a state is there, but the folder carries no marker of this peer
         int knownCount = 0;      // the entries the state on the stick holds
     };
-    // `now`: this run's listing moment.
+    // `now`: the end of this run's listing; a later time is no edit.
     static Known knownState(const TAVKey &vaultKey, const TAVSyncEntry &peer, const QString &statePath,
                             const FolderHandle &diskFolder, const QDateTime &now);
     // The line that refuses a peer whose folder is empty though it held

@@ -31,13 +31,18 @@ QString spelledLike(const TAVFolderMap &other, const QString &path)
     return path;
 }
 
-// A file changed on its side after the last run listed the disk, and not
-// later than this run's moment.
+// A file changed on its side at or after the moment the last run listed the
+// disk (in milliseconds: an edit in the same second as the listing counts),
+// and not later than this run's moment. FAT's two-second steps may round a
+// time down by up to 2 s.
 bool editedSince(const TAVFolderEntry &entry, const SyncLastState &last, bool coarseTimes)
 {
-    return !entry.isDir && last.listed.isValid() && entry.modified.isValid()
-        && SyncComparison::compareTimes(last.listed, entry.modified, coarseTimes) < 0
-        && (!last.now.isValid() || SyncComparison::compareTimes(entry.modified, last.now, coarseTimes) <= 0);
+    if (entry.isDir || !last.listed.isValid() || !entry.modified.isValid())
+        return false;
+    const qint64 slack = coarseTimes ? 2000 : 0;
+    const qint64 modified = entry.modified.toMSecsSinceEpoch();
+    return modified + slack >= last.listed.toMSecsSinceEpoch()
+        && (!last.now.isValid() || modified <= last.now.toMSecsSinceEpoch() + slack + 999);
 }
 
 SyncAction action(const QString &vaultPath, const QString &diskPath, bool isDir)

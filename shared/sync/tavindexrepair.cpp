@@ -16,6 +16,7 @@
 #include "tavitemnamevalidator.h"
 #include "tavkeychain.h"
 #include "tavlogging.h"
+#include "sealedsyncstate.h"
 #include "tavsync.h"
 #include "tavvault.h"
 
@@ -33,6 +34,16 @@
 const QString TAVIndexRepair::kRecoveredFolder = QStringLiteral("Recovered");
 
 namespace {
+
+// An item's path from its vault, without the leading "/": how a repaired
+// state names it.
+QString pathFromVault(TAVItem *item)
+{
+    QStringList names;
+    for (TAVItem *at = item; at && at->GetClassID() != TAV_CLASS_VAULT; at = at->GetParent())
+        names.prepend(at->GetName());
+    return names.join(QLatin1Char('/'));
+}
 
 // lupdate does not see texts passed through here: write
 // VaultPropertyText::tr("...") instead.
@@ -547,6 +558,7 @@ TAVIndexRepair::Result TAVIndexRepair::run()
 
     Undo undo;
     QList<TAVItem *> taken;
+    QStringList rebuiltPaths; // from the vault's root, without the leading "/"
     try {
         // Items whose body is gone. One written meanwhile is not gone.
         indexed.clear();
@@ -642,6 +654,7 @@ TAVIndexRepair::Result TAVIndexRepair::run()
             // the peers of a synchronisation hold.
             file->SetModifiedDate(header.modified);
             owned.insert(header.bodyName);
+            rebuiltPaths << pathFromVault(file);
             ++m_result.rebuilt;
         }
     } catch (const std::exception &e) {
@@ -653,14 +666,33 @@ TAVIndexRepair::Result TAVIndexRepair::run()
 
     // The peers' last states describe the index before the repair: read
     // against the repaired one, an item it dropped would be deleted from the
-    // disk, where the last intact copy may be. Forgotten first, so a failure
-    // after this leaves a first synchronisation, which deletes nothing.
-    for (const QString &state : TAVSync::stateFiles(folder)) {
-        if (!QFile::remove(state)) {
-            LOG_ERROR << "index repair: could not remove the sync state" << state;
-            undo.rollBack();
-            m_result.rebuilt = m_result.recovered = m_result.removed = 0;
-            return stopHere(Failed, VaultPropertyText::tr("The index could not be rebuilt. The index was not changed."));
+    // disk, where the last intact copy may be. When the repair changed items,
+    // each state becomes one that knows nothing (a first synchronisation,
+    // which deletes nothing) and names the rebuilt items, whose times are the
+    // bodies' and must not win over a disk's copy. Written first, so a
+    // failure after this leaves such states. A repair that changed nothing
+    // leaves them as they are.
+    if (m_result.rebuilt > 0 || m_result.removed > 0) {
+        for (const QString &state : TAVSync::stateFiles(folder)) {
+            const QString hex = QFileInfo(state).completeBaseName();
+            const QUuid peer(QStringLiteral("{%1-%2-%3-%4-%5}")
+                                 .arg(hex.mid(0, 8), hex.mid(8, 4), hex.mid(12, 4), hex.mid(16, 4), hex.mid(20)));
+            SealedSyncState::Contents contents;
+            contents.kind = SealedSyncState::AfterRepair;
+            contents.listed = Clock::getInstance()->currentDateTime().toUTC();
+            contents.mark = SealedSyncState::newMark();
+            const QByteArray entryKey = SealedSyncState::entryKey(vault->getKey(), peer);
+            for (const QString &path : qAsConst(rebuiltPaths))
+                contents.entries.insert(SealedSyncState::entryOf(entryKey, path));
+            if (!peer.isNull() && !contents.mark.isEmpty()
+                && SealedSyncState::write(state, vault->getKey(), peer, contents))
+                continue;
+            if (!QFile::remove(state)) {
+                LOG_ERROR << "index repair: could not replace the sync state" << state;
+                undo.rollBack();
+                m_result.rebuilt = m_result.recovered = m_result.removed = 0;
+                return stopHere(Failed, VaultPropertyText::tr("The index could not be rebuilt. The index was not changed."));
+            }
         }
     }
     if (vault->saveRebuiltIndex() != 0) {

@@ -314,14 +314,14 @@ int TAVSync::scanVault(TAVVault *vault)
             LOG_DEBUG << "getFolderInfo failed";
             return 1;
         }
-        const PeerSync::Known known =
-            PeerSync::knownState(key, peer, stateFilePath(vault, peer.id), root, QDateTime::currentDateTimeUtc());
         TAVFolderMap diskMap;
         QHash<QString, QString> skipped;
         if (DiskListing::list(root, &diskMap, &skipped) != DiskListing::Listed) {
             LOG_DEBUG << "getFolderInfo failed";
             return 1;
         }
+        const PeerSync::Known known =
+            PeerSync::knownState(key, peer, stateFilePath(vault, peer.id), root, QDateTime::currentDateTimeUtc());
         LOG_DEBUG << "disk contains" << diskMap.size() << "files";
         // Counted as a run would act: a folder it refuses waits for nothing.
         if (known.unmarked && diskMap.isEmpty() && !vaultMap.isEmpty()) {

@@ -23,6 +23,10 @@
 
 #include <functional>
 
+namespace {
+std::function<void()> afterIndexWritten;
+}
+
 QDataStream &operator<<(QDataStream &stream, const TAVVaultType &type)
 {
     return stream << qint32(type);
@@ -341,6 +345,8 @@ int TAVVault::save()
     }
     treeFromIndex = true;
     unsavedChanges = false;
+    if (afterIndexWritten)
+        afterIndexWritten();
 
     QStringList removable;
     {
@@ -358,6 +364,11 @@ int TAVVault::save()
         PendingBodies::forget(fullPhysicalVaultPath, cipher, key, names);
     }
     return 0;
+}
+
+void TAVVault::setAfterIndexWritten(const std::function<void()> &hook)
+{
+    afterIndexWritten = hook;
 }
 
 void TAVVault::noteUnsyncedBodies()

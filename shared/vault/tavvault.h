@@ -13,6 +13,7 @@
 #include <QRecursiveMutex>
 
 #include <atomic>
+#include <functional>
 
 // Where a vault lives. Stored in the index, the version file and the vault list.
 enum TAVVaultType : qint32 {
@@ -76,6 +77,9 @@ public:
     // a save() succeeds, the tree is not the index on the disk. Cleared by an
     // unload too, which drops the tree.
     void noteUnsavedChanges() { unsavedChanges = true; }
+    // Called by save() right after the index is written, before the bodies
+    // it dropped are removed: a test stops the program there.
+    static void setAfterIndexWritten(const std::function<void()> &hook);
     bool hasUnsavedChanges() const { return unsavedChanges; }
     // Makes the noted bodies durable now: true when there were none or the
     // sync of the file system succeeded. A failed sync leaves them noted.
