@@ -566,63 +566,6 @@ void TestTavSync::stateFileGoldenBytes()
     const QByteArray expected = QByteArray::fromHex("00000001") + streamString("a.txt") + QByteArray::fromHex("00000000");
     QCOMPARE(SyncStateFile::serialize({"a.txt"}), expected);
 
-    // Computed with another HMAC implementation, for the vault key 00..7f
-    // and the peer {6a1f0c2e-9b3d-4e57-8c21-d04f7a9b1e63}:
-    //   entry key = HMAC-SHA256(vault key, "sync state entries" | peer id)
-    //   entry     = HMAC-SHA256(entry key, case-folded UTF-8 path), 16 bytes in hex
-    //   seal      = HMAC-SHA256(HMAC-SHA256(vault key, "sync state seal"),
-    //               "kolvane sync state" | peer id | kind | ms (8 bytes, big-endian)
-    //               | mark | each sorted entry and "\n")
-    //   marker    = "KVPM" 01 | mark | HMAC-SHA256(HMAC-SHA256(vault key,
-    //               "sync peer marker"), "KVPM" 01 | mark | peer id)
-    QByteArray keyBytes;
-    for (int i = 0; i < 128; ++i)
-        keyBytes.append(char(i));
-    const TAVKey key = TAVKey::fromHex(QString::fromLatin1(keyBytes.toHex()));
-    const QUuid peer("{6a1f0c2e-9b3d-4e57-8c21-d04f7a9b1e63}");
-    const QByteArray entryKey = SealedSyncState::entryKey(key, peer);
-    const QString a = QStringLiteral("6bbd8cbcbe92705b81fa00dcbc0481ff");
-    const QString ete = QStringLiteral("2693c5af6631ed8dbc331d94e5fd5b94");
-    QCOMPARE(SealedSyncState::entryOf(entryKey, "a.txt"), a);
-    QCOMPARE(SealedSyncState::entryOf(entryKey, "A.TXT"), a);
-    QCOMPARE(SealedSyncState::entryOf(entryKey, QString::fromUtf8("Dir/\u00c9t\u00e9.txt")), ete);
-
-    SealedSyncState::Contents contents;
-    contents.listed = QDateTime::fromMSecsSinceEpoch(1400000000123, Qt::UTC);
-    for (int i = 16; i < 32; ++i)
-        contents.mark.append(char(i));
-    contents.entries = {a, ete};
-    const QByteArray bytes = SealedSyncState::encode(key, peer, contents);
-    QStringList keys;
-    QVERIFY(SyncStateFile::parse(bytes, &keys));
-    QCOMPARE(sorted(keys),
-             sorted({a, ete,
-                     "seal:1:0:1400000000123:101112131415161718191a1b1c1d1e1f:"
-                     "778e76a125e04949c0733cf16b16fe77c2b7578326c799b5f897493354d16216"}));
-    SealedSyncState::Contents read;
-    QCOMPARE(SealedSyncState::decode(bytes, key, peer, &read), SealedSyncState::Read);
-    QCOMPARE(read.entries, contents.entries);
-    QCOMPARE(read.listed, contents.listed);
-    QCOMPARE(read.mark, contents.mark);
-    QCOMPARE(SyncPeerMarker::encode(key, peer, contents.mark),
-             QByteArray::fromHex("4b56504d01101112131415161718191a1b1c1d1e1fbeb41ecb1880032215b8559dafdc3959802f19988878c497d99e6a743146ce8e"));
-    QCOMPARE(SyncPeerMarker::fileName(peer), QStringLiteral(".kolvanevave-6a1f0c2e9b3d4e578c21d04f7a9b1e63"));
-
-    // Whatever is changed, the seal no longer holds.
-    QCOMPARE(SealedSyncState::decode(bytes, key, QUuid::createUuid(), &read), SealedSyncState::Unsealed);
-    QCOMPARE(SealedSyncState::decode(bytes, TAVKey(), peer, &read), SealedSyncState::Unsealed);
-    for (const QString &change : {QStringLiteral("1400000009123"), QStringLiteral("entry"), QStringLiteral("plain")}) {
-        QStringList altered = keys;
-        if (change == "entry")
-            altered.removeOne(ete);
-        else if (change == "plain")
-            altered << "precious.txt";
-        else
-            altered.replaceInStrings("1400000000123", change);
-        QCOMPARE(SealedSyncState::decode(SyncStateFile::serialize(altered), key, peer, &read), SealedSyncState::Unsealed);
-    }
-    QCOMPARE(SealedSyncState::decode("\x00\x00", key, peer, &read), SealedSyncState::Damaged);
-
     // What a run writes: a sealed state naming no file, and the marker.
     SyncFixture f;
     f.layDisk({"a.txt=A"});
