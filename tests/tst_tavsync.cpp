@@ -275,10 +275,19 @@ void TestTavSync::scenarios_data()
         << QStringList{"a.txt=V@5", "k=K"} << QStringList{"A.txt=1", "a.txt=2", "k=K"} << QStringList{"a.txt", "k"}
         << 0u << 1 << QStringList{"a.txt=V@5", "k=K"} << QStringList{"A.txt=1", "a.txt=2", "k=K"}
         << QStringList{"a.txt", "k"} << "Skipped: A.txt, a.txt";
-    QTest::newRow("a name the vault refuses fails alone")
-        << QStringList{"k=K"} << QStringList{"bad|name=X", "ok=Y", "k=K"} << QStringList{"k"} << 2u << 1
+    // One name rule for Add, Extract and synchronisation, both ways.
+    QTest::newRow("a name the vault refuses is skipped alone")
+        << QStringList{"k=K"} << QStringList{"bad|name=X", "ok=Y", "k=K"} << QStringList{"k"} << 1u << 1
         << QStringList{"k=K", "ok=Y"} << QStringList{"bad|name=X", "k=K", "ok=Y"} << QStringList{"k", "ok"}
-        << "Failed: ";
+        << "Skipped: bad|name (a name with characters that are not allowed on all platforms)";
+    QTest::newRow("a backslash does not come in")
+        << QStringList{"k=K"} << QStringList{"back\\slash=X", "k=K"} << QStringList{"k"} << 0u << 1
+        << QStringList{"k=K"} << QStringList{"back\\slash=X", "k=K"} << QStringList{"k"}
+        << "Skipped: back\\slash (a name with";
+    QTest::newRow("nor goes out")
+        << QStringList{"v\\w=V", "k=K"} << QStringList{"k=K"} << QStringList{"k"} << 1u << 1
+        << QStringList{"k=K", "v\\w=V"} << QStringList{"k=K"} << QStringList{"k"}
+        << "The name holds characters that are not allowed on all platforms.";
 }
 
 void TestTavSync::scenarios()

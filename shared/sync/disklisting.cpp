@@ -1,5 +1,6 @@
 #include "disklisting.h"
 
+#include "fileutils.h"
 #include "folderhandle.h"
 #include "syncrun.h"
 
@@ -99,6 +100,13 @@ DiskListing::Result DiskListing::list(const FolderHandle &root, TAVFolderMap *ma
                 // Reached by no name the program can write: never read, written or deleted.
                 skip(SyncComparison::keyOf(prefix + name),
                      tr("Skipped: %1 (not valid UTF-8)").arg(SyncRun::shown(prefix) + escapedName(raw)));
+                continue;
+            }
+            // One rule for names whichever way they come in: Add and Extract refuse these too.
+            if (!FileUtils::isPortableFileName(name)) {
+                skip(SyncComparison::keyOf(prefix + name),
+                     tr("Skipped: %1 (a name with characters that are not allowed on all platforms)")
+                         .arg(SyncRun::shown(prefix + name)));
                 continue;
             }
             Entry entry{name, raw, {}};

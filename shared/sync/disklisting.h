@@ -17,7 +17,8 @@ class DiskListing
 public:
     enum Result { Listed = 0, Unreadable = 2 };
     // Names beginning with "." take no part (nor anything below them).
-    // Names that fold to one key, names that are not valid UTF-8, symbolic
+    // Names that fold to one key, names that are not valid UTF-8 or hold a
+    // character not allowed on all platforms, symbolic
     // links, entries that are neither file nor folder and folders that can't
     // be read go to `skipped` (key -> line): they and everything below them
     // take no part. Unreadable: the top folder itself can't be read (map

@@ -206,6 +206,14 @@ PeerSync::Known PeerSync::knownState(const TAVKey &vaultKey, const TAVSyncEntry 
     return known;
 }
 
+QString PeerSync::refusedName(const QString &relative)
+{
+    const QString name = relative.mid(relative.lastIndexOf(QLatin1Char('/')) + 1);
+    if (FileUtils::isPortableFileName(name))
+        return QString();
+    return tr("The name holds characters that are not allowed on all platforms.");
+}
+
 QString PeerSync::unreachable(int error)
 {
     if (error == ELOOP || error == ENOTDIR)
@@ -443,10 +451,13 @@ bool PeerSync::phaseDiskFolders()
         // never the peer folder or anything above it, never through a link.
         FolderHandle parent;
         QByteArray name;
-        if (!m_root.parentOf(relative, &parent, &name) || !parent.makeFolder(QFile::decodeName(name))) {
+        QString reason = refusedName(relative);
+        if (reason.isEmpty() && (!m_root.parentOf(relative, &parent, &name) || !parent.makeFolder(QFile::decodeName(name))))
+            reason = unreachable(errno);
+        if (!reason.isEmpty()) {
             m_failedToDisk.insert(key);
             m_itemFailed = true;
-            m_run.failed(path, unreachable(errno));
+            m_run.failed(path, reason);
         }
     }
     return true;
@@ -538,6 +549,8 @@ bool PeerSync::phaseToDisk()
             struct stat st;
             if (bodies.at(i).isEmpty()) {
                 reason = tr("The item is no longer in the vault.");
+            } else if (!refusedName(a.diskPath).isEmpty()) {
+                reason = refusedName(a.diskPath);
             } else if (beforeDiskWrite(a.diskPath), !m_root.parentOf(a.diskPath, &parent, &name)) {
                 reason = unreachable(errno);
             } else if (::fstatat(parent.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {

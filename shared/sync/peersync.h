@@ -68,6 +68,8 @@ private:
     void skippedLine(const QString &text);
     // The entry `name` of `parent` is still as listed under `key` (or still absent).
     bool unchangedOnDisk(const QString &key, const FolderHandle &parent, const QByteArray &name) const;
+    // Why the last name of a path may not be written on the disk (empty: it may).
+    static QString refusedName(const QString &relative);
     // Why a path below the peer folder can't be reached.
     static QString unreachable(int error);
     void beforeDiskWrite(const QString &relative) const;
