@@ -17,7 +17,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QThread>
 #include <QtConcurrent>
 
@@ -176,11 +178,28 @@ void MainWindow::synchronizeVault(TAVVault *vault, QWidget *parent)
 void MainWindow::on_actionSynchronize_triggered()
 {
     stopTimeOut();
-    TAVVault *vault = vaultOf(getCurrentItem());
-    if (vault && vault->isLoaded())
-        synchronizeVault(vault);
-    else
+    TAVVault *selected = vaultOf(getCurrentItem());
+    if (selected && !selected->isLoaded())
+        selected = nullptr;
+    // The badge counts the changes waiting in every vault: a selected vault
+    // without peers runs, in its place, the vaults whose changes the badge shows.
+    QList<TAVVault *> vaults;
+    if (!selected || !QFileInfo::exists(selected->getVaultSyncFileName())) {
+        for (TAVVault *vault : allVaults()) {
+            if (vault->isLoaded() && syncCounts.value(vault) > 0)
+                vaults << vault;
+        }
+    }
+    if (vaults.isEmpty() && selected)
+        vaults << selected;
+    if (vaults.isEmpty())
         LOG_ERROR << "synchronize: no loaded vault";
+    for (int i = 0; i < vaults.size(); ++i) {
+        // One after another, until the lock comes.
+        if (i > 0 && (ui->centralStackedWidget->currentIndex() == 0 || !vaults.at(i)->isLoaded()))
+            break;
+        synchronizeVault(vaults.at(i));
+    }
     startTimeOut();
 }
 

@@ -124,6 +124,7 @@ private slots:
     void failedRunShowsOneResultAndStaysOpen();
     void progressDialogModes();
     void badgeCountsEveryPeerAndIsRecountedAfterARun();
+    void synchronizeRunsTheVaultsThatWait();
     void synchronizeOnlyForALoadedVault_data();
     void synchronizeOnlyForALoadedVault();
     void lockMidRunKeepsTheIndex();
@@ -374,6 +375,32 @@ void TestSyncWindow::badgeCountsEveryPeerAndIsRecountedAfterARun()
     // Nothing left anywhere: the plain icon.
     window->updateView(second.vault());
     synchronize->trigger();
+    waitUntil([&] { return synchronize->toolTip() == "Start synchronizing files now."; });
+    QCOMPARE(synchronize->toolTip(), QString("Start synchronizing files now."));
+}
+
+// The badge counts every vault: with a vault without peers selected, the
+// button runs the ones whose changes it counts.
+void TestSyncWindow::synchronizeRunsTheVaultsThatWait()
+{
+    auto window = makeWindow();
+    SyncFixture idle;
+    idle.layVault({"nothing.txt=n"});
+    SyncFixture waiting;
+    Settle settle;
+    waiting.layDisk({"c.txt=c"});
+    waiting.addPeer();
+    QAction *synchronize = window->findChild<QAction *>("actionSynchronize");
+    window->startSyncScans();
+    waitUntil([&] { return synchronize->toolTip() == "There are 1 file(s) to be synchronized."; });
+
+    ResultCatcher prompter;
+    window->updateView(idle.vault());
+    synchronize->trigger();
+    QCOMPARE(prompter.texts(), QStringList{"Synchronization completed successfully."});
+    QVERIFY2(!prompter.dialogTexts.value(0).contains("No synchronization peers defined."),
+             qPrintable(prompter.dialogTexts.value(0)));
+    QCOMPARE(waiting.vaultSide(), QStringList{"c.txt=c"});
     waitUntil([&] { return synchronize->toolTip() == "Start synchronizing files now."; });
     QCOMPARE(synchronize->toolTip(), QString("Start synchronizing files now."));
 }
