@@ -1952,6 +1952,42 @@ Error: %2</source>
         <source>Skipped: %1 (not a file or a folder)</source>
         <translation>تم التخطي: %1 (ليس ملفًا ولا مجلدًا)</translation>
     </message>
+    <message>
+        <source>Skipped: %1 (not valid UTF-8)</source>
+        <translation>تم التخطي: %1 (ليس UTF-8 صالحًا)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a name with characters that are not allowed on all platforms)</source>
+        <translation>تم التخطي: %1 (اسم يحتوي على أحرف غير مسموح بها على كل الأنظمة)</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is damaged or was not written for this folder: nothing is deleted on either side in this run.</source>
+        <translation>حالة المزامنة لـ %1 تالفة أو لم تُكتب لهذا المجلد: لن يُحذف شيء من أي جانب في هذا التشغيل.</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is older than the folder&apos;s last synchronization: nothing is deleted on either side in this run.</source>
+        <translation>حالة المزامنة لـ %1 أقدم من آخر مزامنة للمجلد: لن يُحذف شيء من أي جانب في هذا التشغيل.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not the folder synchronized last time (its marker is missing): nothing is deleted on either side in this run.</source>
+        <translation>المجلد %1 ليس المجلد الذي تمت مزامنته آخر مرة (علامته مفقودة): لن يُحذف شيء من أي جانب في هذا التشغيل.</translation>
+    </message>
+    <message>
+        <source>The name holds characters that are not allowed on all platforms.</source>
+        <translation>يحتوي الاسم على أحرف غير مسموح بها على كل الأنظمة.</translation>
+    </message>
+    <message>
+        <source>It is reached through a symbolic link or a file: nothing was written through it.</source>
+        <translation>يتم الوصول إليه عبر ارتباط رمزي أو ملف: لم يُكتب شيء من خلاله.</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a file in the vault, a folder on the disk)</source>
+        <translation>تم التخطي: %1 (ملف في الخزنة، مجلد على القرص)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a folder in the vault, a file on the disk)</source>
+        <translation>تم التخطي: %1 (مجلد في الخزنة، ملف على القرص)</translation>
+    </message>
 </context>
 <context>
     <name>TAVSyncProgressDialog</name>

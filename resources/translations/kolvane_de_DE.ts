@@ -1952,6 +1952,42 @@ Fehler: %2</translation>
         <source>Skipped: %1 (not a file or a folder)</source>
         <translation>Übersprungen: %1 (weder Datei noch Ordner)</translation>
     </message>
+    <message>
+        <source>Skipped: %1 (not valid UTF-8)</source>
+        <translation>Übersprungen: %1 (kein gültiges UTF-8)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a name with characters that are not allowed on all platforms)</source>
+        <translation>Übersprungen: %1 (ein Name mit Zeichen, die nicht auf allen Plattformen erlaubt sind)</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is damaged or was not written for this folder: nothing is deleted on either side in this run.</source>
+        <translation>Der Synchronisationsstand von %1 ist beschädigt oder wurde nicht für diesen Ordner geschrieben: In diesem Durchlauf wird auf keiner Seite etwas gelöscht.</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is older than the folder&apos;s last synchronization: nothing is deleted on either side in this run.</source>
+        <translation>Der Synchronisationsstand von %1 ist älter als die letzte Synchronisation des Ordners: In diesem Durchlauf wird auf keiner Seite etwas gelöscht.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not the folder synchronized last time (its marker is missing): nothing is deleted on either side in this run.</source>
+        <translation>Der Ordner %1 ist nicht der zuletzt synchronisierte Ordner (seine Markierung fehlt): In diesem Durchlauf wird auf keiner Seite etwas gelöscht.</translation>
+    </message>
+    <message>
+        <source>The name holds characters that are not allowed on all platforms.</source>
+        <translation>Der Name enthält Zeichen, die nicht auf allen Plattformen erlaubt sind.</translation>
+    </message>
+    <message>
+        <source>It is reached through a symbolic link or a file: nothing was written through it.</source>
+        <translation>Er wird über einen symbolischen Link oder eine Datei erreicht: Es wurde nichts darüber geschrieben.</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a file in the vault, a folder on the disk)</source>
+        <translation>Übersprungen: %1 (eine Datei im Tresor, ein Ordner auf der Festplatte)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a folder in the vault, a file on the disk)</source>
+        <translation>Übersprungen: %1 (ein Ordner im Tresor, eine Datei auf der Festplatte)</translation>
+    </message>
 </context>
 <context>
     <name>TAVSyncProgressDialog</name>

@@ -1952,6 +1952,42 @@ Error: %2</translation>
         <source>Skipped: %1 (not a file or a folder)</source>
         <translation>Omitido: %1 (no es un archivo ni una carpeta)</translation>
     </message>
+    <message>
+        <source>Skipped: %1 (not valid UTF-8)</source>
+        <translation>Omitido: %1 (UTF-8 no válido)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a name with characters that are not allowed on all platforms)</source>
+        <translation>Omitido: %1 (un nombre con caracteres no permitidos en todas las plataformas)</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is damaged or was not written for this folder: nothing is deleted on either side in this run.</source>
+        <translation>El estado de sincronización de %1 está dañado o no se escribió para esta carpeta: en esta ejecución no se elimina nada en ningún lado.</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is older than the folder&apos;s last synchronization: nothing is deleted on either side in this run.</source>
+        <translation>El estado de sincronización de %1 es anterior a la última sincronización de la carpeta: en esta ejecución no se elimina nada en ningún lado.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not the folder synchronized last time (its marker is missing): nothing is deleted on either side in this run.</source>
+        <translation>La carpeta %1 no es la carpeta sincronizada la última vez (falta su marca): en esta ejecución no se elimina nada en ningún lado.</translation>
+    </message>
+    <message>
+        <source>The name holds characters that are not allowed on all platforms.</source>
+        <translation>El nombre contiene caracteres no permitidos en todas las plataformas.</translation>
+    </message>
+    <message>
+        <source>It is reached through a symbolic link or a file: nothing was written through it.</source>
+        <translation>Se llega a él a través de un enlace simbólico o de un archivo: no se escribió nada a través de él.</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a file in the vault, a folder on the disk)</source>
+        <translation>Omitido: %1 (un archivo en la bóveda, una carpeta en el disco)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a folder in the vault, a file on the disk)</source>
+        <translation>Omitido: %1 (una carpeta en la bóveda, un archivo en el disco)</translation>
+    </message>
 </context>
 <context>
     <name>TAVSyncProgressDialog</name>

@@ -1952,6 +1952,42 @@ Erreur : %2</translation>
         <source>Skipped: %1 (not a file or a folder)</source>
         <translation>Ignoré : %1 (ni un fichier ni un dossier)</translation>
     </message>
+    <message>
+        <source>Skipped: %1 (not valid UTF-8)</source>
+        <translation>Ignoré : %1 (UTF-8 non valide)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a name with characters that are not allowed on all platforms)</source>
+        <translation>Ignoré : %1 (un nom avec des caractères non autorisés sur toutes les plateformes)</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is damaged or was not written for this folder: nothing is deleted on either side in this run.</source>
+        <translation>L&apos;état de synchronisation de %1 est endommagé ou n&apos;a pas été écrit pour ce dossier : rien n&apos;est supprimé d&apos;aucun côté lors de cette exécution.</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is older than the folder&apos;s last synchronization: nothing is deleted on either side in this run.</source>
+        <translation>L&apos;état de synchronisation de %1 est plus ancien que la dernière synchronisation du dossier : rien n&apos;est supprimé d&apos;aucun côté lors de cette exécution.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not the folder synchronized last time (its marker is missing): nothing is deleted on either side in this run.</source>
+        <translation>Le dossier %1 n&apos;est pas le dossier synchronisé la dernière fois (sa marque est absente) : rien n&apos;est supprimé d&apos;aucun côté lors de cette exécution.</translation>
+    </message>
+    <message>
+        <source>The name holds characters that are not allowed on all platforms.</source>
+        <translation>Le nom contient des caractères non autorisés sur toutes les plateformes.</translation>
+    </message>
+    <message>
+        <source>It is reached through a symbolic link or a file: nothing was written through it.</source>
+        <translation>Il est atteint par un lien symbolique ou un fichier : rien n&apos;a été écrit à travers.</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a file in the vault, a folder on the disk)</source>
+        <translation>Ignoré : %1 (un fichier dans le coffre, un dossier sur le disque)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a folder in the vault, a file on the disk)</source>
+        <translation>Ignoré : %1 (un dossier dans le coffre, un fichier sur le disque)</translation>
+    </message>
 </context>
 <context>
     <name>TAVSyncProgressDialog</name>

@@ -1952,6 +1952,42 @@ Errore: %2</translation>
         <source>Skipped: %1 (not a file or a folder)</source>
         <translation>Saltato: %1 (né un file né una cartella)</translation>
     </message>
+    <message>
+        <source>Skipped: %1 (not valid UTF-8)</source>
+        <translation>Saltato: %1 (UTF-8 non valido)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a name with characters that are not allowed on all platforms)</source>
+        <translation>Saltato: %1 (un nome con caratteri non consentiti su tutte le piattaforme)</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is damaged or was not written for this folder: nothing is deleted on either side in this run.</source>
+        <translation>Lo stato di sincronizzazione di %1 è danneggiato o non è stato scritto per questa cartella: in questa esecuzione non viene eliminato nulla da nessuna parte.</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is older than the folder&apos;s last synchronization: nothing is deleted on either side in this run.</source>
+        <translation>Lo stato di sincronizzazione di %1 è più vecchio dell&apos;ultima sincronizzazione della cartella: in questa esecuzione non viene eliminato nulla da nessuna parte.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not the folder synchronized last time (its marker is missing): nothing is deleted on either side in this run.</source>
+        <translation>La cartella %1 non è la cartella sincronizzata l&apos;ultima volta (manca il suo contrassegno): in questa esecuzione non viene eliminato nulla da nessuna parte.</translation>
+    </message>
+    <message>
+        <source>The name holds characters that are not allowed on all platforms.</source>
+        <translation>Il nome contiene caratteri non consentiti su tutte le piattaforme.</translation>
+    </message>
+    <message>
+        <source>It is reached through a symbolic link or a file: nothing was written through it.</source>
+        <translation>È raggiunto tramite un collegamento simbolico o un file: non è stato scritto nulla attraverso di esso.</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a file in the vault, a folder on the disk)</source>
+        <translation>Saltato: %1 (un file nella cassaforte, una cartella sul disco)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a folder in the vault, a file on the disk)</source>
+        <translation>Saltato: %1 (una cartella nella cassaforte, un file sul disco)</translation>
+    </message>
 </context>
 <context>
     <name>TAVSyncProgressDialog</name>

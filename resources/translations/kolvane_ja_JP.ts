@@ -1952,6 +1952,42 @@ Error: %2</source>
         <source>Skipped: %1 (not a file or a folder)</source>
         <translation>スキップ: %1 (ファイルでもフォルダーでもありません)</translation>
     </message>
+    <message>
+        <source>Skipped: %1 (not valid UTF-8)</source>
+        <translation>スキップ: %1 (有効な UTF-8 ではありません)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a name with characters that are not allowed on all platforms)</source>
+        <translation>スキップ: %1 (すべてのプラットフォームで使用できない文字を含む名前)</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is damaged or was not written for this folder: nothing is deleted on either side in this run.</source>
+        <translation>%1 の同期状態が破損しているか、このフォルダー用に書き込まれたものではありません: 今回の実行ではどちら側でも何も削除されません。</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is older than the folder&apos;s last synchronization: nothing is deleted on either side in this run.</source>
+        <translation>%1 の同期状態はフォルダーの前回の同期より古いものです: 今回の実行ではどちら側でも何も削除されません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not the folder synchronized last time (its marker is missing): nothing is deleted on either side in this run.</source>
+        <translation>フォルダー %1 は前回同期したフォルダーではありません (マーカーがありません): 今回の実行ではどちら側でも何も削除されません。</translation>
+    </message>
+    <message>
+        <source>The name holds characters that are not allowed on all platforms.</source>
+        <translation>名前に、すべてのプラットフォームで使用できない文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>It is reached through a symbolic link or a file: nothing was written through it.</source>
+        <translation>シンボリックリンクまたはファイルを経由してアクセスされています: それを通しては何も書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a file in the vault, a folder on the disk)</source>
+        <translation>スキップ: %1 (保管庫ではファイル、ディスクではフォルダー)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a folder in the vault, a file on the disk)</source>
+        <translation>スキップ: %1 (保管庫ではフォルダー、ディスクではファイル)</translation>
+    </message>
 </context>
 <context>
     <name>TAVSyncProgressDialog</name>

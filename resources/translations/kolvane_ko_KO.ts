@@ -1952,6 +1952,42 @@ Error: %2</source>
         <source>Skipped: %1 (not a file or a folder)</source>
         <translation>건너뜀: %1 (파일이나 폴더가 아님)</translation>
     </message>
+    <message>
+        <source>Skipped: %1 (not valid UTF-8)</source>
+        <translation>건너뜀: %1 (유효한 UTF-8이 아님)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a name with characters that are not allowed on all platforms)</source>
+        <translation>건너뜀: %1 (일부 플랫폼에서 허용되지 않는 문자가 포함된 이름)</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is damaged or was not written for this folder: nothing is deleted on either side in this run.</source>
+        <translation>%1의 동기화 상태가 손상되었거나 이 폴더용으로 기록되지 않았습니다: 이번 실행에서는 어느 쪽에서도 아무것도 삭제하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is older than the folder&apos;s last synchronization: nothing is deleted on either side in this run.</source>
+        <translation>%1의 동기화 상태가 폴더의 마지막 동기화보다 오래되었습니다: 이번 실행에서는 어느 쪽에서도 아무것도 삭제하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not the folder synchronized last time (its marker is missing): nothing is deleted on either side in this run.</source>
+        <translation>폴더 %1은(는) 지난번에 동기화한 폴더가 아닙니다(표식이 없음): 이번 실행에서는 어느 쪽에서도 아무것도 삭제하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The name holds characters that are not allowed on all platforms.</source>
+        <translation>이름에 일부 플랫폼에서 허용되지 않는 문자가 포함되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>It is reached through a symbolic link or a file: nothing was written through it.</source>
+        <translation>심볼릭 링크나 파일을 통해 접근합니다: 그것을 통해서는 아무것도 기록하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a file in the vault, a folder on the disk)</source>
+        <translation>건너뜀: %1 (보관소에서는 파일, 디스크에서는 폴더)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a folder in the vault, a file on the disk)</source>
+        <translation>건너뜀: %1 (보관소에서는 폴더, 디스크에서는 파일)</translation>
+    </message>
 </context>
 <context>
     <name>TAVSyncProgressDialog</name>

@@ -1952,6 +1952,42 @@ Fout: %2</translation>
         <source>Skipped: %1 (not a file or a folder)</source>
         <translation>Overgeslagen: %1 (geen bestand of map)</translation>
     </message>
+    <message>
+        <source>Skipped: %1 (not valid UTF-8)</source>
+        <translation>Overgeslagen: %1 (geen geldige UTF-8)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a name with characters that are not allowed on all platforms)</source>
+        <translation>Overgeslagen: %1 (een naam met tekens die niet op alle platforms zijn toegestaan)</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is damaged or was not written for this folder: nothing is deleted on either side in this run.</source>
+        <translation>De synchronisatiestatus van %1 is beschadigd of is niet voor deze map geschreven: in deze ronde wordt aan geen van beide kanten iets verwijderd.</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is older than the folder&apos;s last synchronization: nothing is deleted on either side in this run.</source>
+        <translation>De synchronisatiestatus van %1 is ouder dan de laatste synchronisatie van de map: in deze ronde wordt aan geen van beide kanten iets verwijderd.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not the folder synchronized last time (its marker is missing): nothing is deleted on either side in this run.</source>
+        <translation>De map %1 is niet de map die de vorige keer is gesynchroniseerd (de markering ontbreekt): in deze ronde wordt aan geen van beide kanten iets verwijderd.</translation>
+    </message>
+    <message>
+        <source>The name holds characters that are not allowed on all platforms.</source>
+        <translation>De naam bevat tekens die niet op alle platforms zijn toegestaan.</translation>
+    </message>
+    <message>
+        <source>It is reached through a symbolic link or a file: nothing was written through it.</source>
+        <translation>Het wordt bereikt via een symbolische koppeling of een bestand: er is niets via geschreven.</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a file in the vault, a folder on the disk)</source>
+        <translation>Overgeslagen: %1 (een bestand in de kluis, een map op de schijf)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a folder in the vault, a file on the disk)</source>
+        <translation>Overgeslagen: %1 (een map in de kluis, een bestand op de schijf)</translation>
+    </message>
 </context>
 <context>
     <name>TAVSyncProgressDialog</name>

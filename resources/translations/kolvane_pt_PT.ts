@@ -1952,6 +1952,42 @@ Erro: %2</translation>
         <source>Skipped: %1 (not a file or a folder)</source>
         <translation>Ignorado: %1 (não é um ficheiro nem uma pasta)</translation>
     </message>
+    <message>
+        <source>Skipped: %1 (not valid UTF-8)</source>
+        <translation>Ignorado: %1 (UTF-8 inválido)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a name with characters that are not allowed on all platforms)</source>
+        <translation>Ignorado: %1 (um nome com caracteres não permitidos em todas as plataformas)</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is damaged or was not written for this folder: nothing is deleted on either side in this run.</source>
+        <translation>O estado de sincronização de %1 está danificado ou não foi escrito para esta pasta: nesta execução nada é eliminado em nenhum dos lados.</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is older than the folder&apos;s last synchronization: nothing is deleted on either side in this run.</source>
+        <translation>O estado de sincronização de %1 é anterior à última sincronização da pasta: nesta execução nada é eliminado em nenhum dos lados.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not the folder synchronized last time (its marker is missing): nothing is deleted on either side in this run.</source>
+        <translation>A pasta %1 não é a pasta sincronizada da última vez (falta a sua marca): nesta execução nada é eliminado em nenhum dos lados.</translation>
+    </message>
+    <message>
+        <source>The name holds characters that are not allowed on all platforms.</source>
+        <translation>O nome contém caracteres não permitidos em todas as plataformas.</translation>
+    </message>
+    <message>
+        <source>It is reached through a symbolic link or a file: nothing was written through it.</source>
+        <translation>É alcançado através de uma ligação simbólica ou de um ficheiro: nada foi escrito através dele.</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a file in the vault, a folder on the disk)</source>
+        <translation>Ignorado: %1 (um ficheiro no cofre, uma pasta no disco)</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a folder in the vault, a file on the disk)</source>
+        <translation>Ignorado: %1 (uma pasta no cofre, um ficheiro no disco)</translation>
+    </message>
 </context>
 <context>
     <name>TAVSyncProgressDialog</name>

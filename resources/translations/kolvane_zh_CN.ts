@@ -1952,6 +1952,42 @@ Error: %2</source>
         <source>Skipped: %1 (not a file or a folder)</source>
         <translation>已跳过：%1（既不是文件也不是文件夹）</translation>
     </message>
+    <message>
+        <source>Skipped: %1 (not valid UTF-8)</source>
+        <translation>已跳过：%1（不是有效的 UTF-8）</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a name with characters that are not allowed on all platforms)</source>
+        <translation>已跳过：%1（名称包含并非所有平台都允许的字符）</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is damaged or was not written for this folder: nothing is deleted on either side in this run.</source>
+        <translation>%1 的同步状态已损坏或不是为此文件夹写入的：本次运行不会在任何一侧删除任何内容。</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is older than the folder&apos;s last synchronization: nothing is deleted on either side in this run.</source>
+        <translation>%1 的同步状态早于该文件夹的上次同步：本次运行不会在任何一侧删除任何内容。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not the folder synchronized last time (its marker is missing): nothing is deleted on either side in this run.</source>
+        <translation>文件夹 %1 不是上次同步的文件夹（缺少其标记）：本次运行不会在任何一侧删除任何内容。</translation>
+    </message>
+    <message>
+        <source>The name holds characters that are not allowed on all platforms.</source>
+        <translation>名称包含并非所有平台都允许的字符。</translation>
+    </message>
+    <message>
+        <source>It is reached through a symbolic link or a file: nothing was written through it.</source>
+        <translation>它是通过符号链接或文件访问的：没有通过它写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a file in the vault, a folder on the disk)</source>
+        <translation>已跳过：%1（保险库中为文件，磁盘上为文件夹）</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a folder in the vault, a file on the disk)</source>
+        <translation>已跳过：%1（保险库中为文件夹，磁盘上为文件）</translation>
+    </message>
 </context>
 <context>
     <name>TAVSyncProgressDialog</name>

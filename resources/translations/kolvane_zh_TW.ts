@@ -1952,6 +1952,42 @@ Error: %2</source>
         <source>Skipped: %1 (not a file or a folder)</source>
         <translation>已略過：%1（既不是檔案也不是資料夾）</translation>
     </message>
+    <message>
+        <source>Skipped: %1 (not valid UTF-8)</source>
+        <translation>已略過：%1（不是有效的 UTF-8）</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a name with characters that are not allowed on all platforms)</source>
+        <translation>已略過：%1（名稱包含並非所有平台都允許的字元）</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is damaged or was not written for this folder: nothing is deleted on either side in this run.</source>
+        <translation>%1 的同步狀態已損毀或不是為此資料夾寫入的：本次執行不會在任何一側刪除任何內容。</translation>
+    </message>
+    <message>
+        <source>The synchronization state of %1 is older than the folder&apos;s last synchronization: nothing is deleted on either side in this run.</source>
+        <translation>%1 的同步狀態早於該資料夾的上次同步：本次執行不會在任何一側刪除任何內容。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not the folder synchronized last time (its marker is missing): nothing is deleted on either side in this run.</source>
+        <translation>資料夾 %1 不是上次同步的資料夾（缺少其標記）：本次執行不會在任何一側刪除任何內容。</translation>
+    </message>
+    <message>
+        <source>The name holds characters that are not allowed on all platforms.</source>
+        <translation>名稱包含並非所有平台都允許的字元。</translation>
+    </message>
+    <message>
+        <source>It is reached through a symbolic link or a file: nothing was written through it.</source>
+        <translation>它是透過符號連結或檔案存取的：沒有透過它寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a file in the vault, a folder on the disk)</source>
+        <translation>已略過：%1（保險庫中為檔案，磁碟上為資料夾）</translation>
+    </message>
+    <message>
+        <source>Skipped: %1 (a folder in the vault, a file on the disk)</source>
+        <translation>已略過：%1（保險庫中為資料夾，磁碟上為檔案）</translation>
+    </message>
 </context>
 <context>
     <name>TAVSyncProgressDialog</name>

@@ -19,11 +19,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TAVSync", text);
-}
-
 // A name the file system holds in bytes that are not UTF-8, as a line shows it.
 QString escapedName(const QByteArray &raw)
 {
@@ -47,7 +42,8 @@ DiskListing::Result DiskListing::list(const FolderHandle &root, TAVFolderMap *ma
             skipped->insert(key, line);
     };
     const auto unreadable = [](const QString &path, int error) {
-        return tr("Failed: %1 (can't be read: %2)").arg(SyncRun::shown(path), QString::fromLocal8Bit(std::strerror(error)));
+        return QCoreApplication::translate("TAVSync", "Failed: %1 (can't be read: %2)")
+            .arg(SyncRun::shown(path), QString::fromLocal8Bit(std::strerror(error)));
     };
     struct Entry
     {
@@ -99,13 +95,14 @@ DiskListing::Result DiskListing::list(const FolderHandle &root, TAVFolderMap *ma
             if (QFile::encodeName(name) != raw) {
                 // Reached by no name the program can write: never read, written or deleted.
                 skip(SyncComparison::keyOf(prefix + name),
-                     tr("Skipped: %1 (not valid UTF-8)").arg(SyncRun::shown(prefix) + escapedName(raw)));
+                     QCoreApplication::translate("TAVSync", "Skipped: %1 (not valid UTF-8)")
+                         .arg(SyncRun::shown(prefix) + escapedName(raw)));
                 continue;
             }
             // One rule for names whichever way they come in: Add and Extract refuse these too.
             if (!FileUtils::isPortableFileName(name)) {
                 skip(SyncComparison::keyOf(prefix + name),
-                     tr("Skipped: %1 (a name with characters that are not allowed on all platforms)")
+                     QCoreApplication::translate("TAVSync", "Skipped: %1 (a name with characters that are not allowed on all platforms)")
                          .arg(SyncRun::shown(prefix + name)));
                 continue;
             }
@@ -141,16 +138,19 @@ DiskListing::Result DiskListing::list(const FolderHandle &root, TAVFolderMap *ma
                 for (const QString &name : same)
                     names << SyncRun::shown(prefix + name);
                 names.sort();
-                skip(key, tr("Skipped: %1 (names that differ only in case)").arg(names.join(QStringLiteral(", "))));
+                skip(key, QCoreApplication::translate("TAVSync", "Skipped: %1 (names that differ only in case)")
+                              .arg(names.join(QStringLiteral(", "))));
                 continue;
             }
             const mode_t mode = entry.st.st_mode;
             if (S_ISLNK(mode)) {
-                skip(key, tr("Skipped: %1 (a symbolic link)").arg(SyncRun::shown(path)));
+                skip(key,
+                     QCoreApplication::translate("TAVSync", "Skipped: %1 (a symbolic link)").arg(SyncRun::shown(path)));
                 continue;
             }
             if (!S_ISDIR(mode) && !S_ISREG(mode)) {
-                skip(key, tr("Skipped: %1 (not a file or a folder)").arg(SyncRun::shown(path)));
+                skip(key, QCoreApplication::translate("TAVSync", "Skipped: %1 (not a file or a folder)")
+                              .arg(SyncRun::shown(path)));
                 continue;
             }
             TAVFolderEntry item;
