@@ -187,6 +187,19 @@ QMap<QString, QByteArray> diskFiles(const QString &folder)
     return files;
 }
 
+// The user's files in a synchronised folder: its peers' markers left out.
+QMap<QString, QByteArray> peerFiles(const QString &folder)
+{
+    QMap<QString, QByteArray> files = diskFiles(folder);
+    for (auto it = files.begin(); it != files.end();) {
+        if (it.key().startsWith(QLatin1String(".kolvanevave-")))
+            it = files.erase(it);
+        else
+            ++it;
+    }
+    return files;
+}
+
 // The same files below a folder ("prefix/...").
 QMap<QString, QByteArray> prefixed(const QMap<QString, QByteArray> &files, const QString &prefix)
 {
@@ -928,7 +941,9 @@ void TestEndToEnd::folderSync()
     pickPath(run, kSyncPeerTitle, peer, QStringLiteral("sync-peer"));
     answerBox(run, 0, QStringLiteral("first-sync"));
     checkDrive(run, kPassword, prefixed(first, QStringLiteral("Flash Drive")));
-    QCOMPARE(diskFiles(peer), first);
+    QCOMPARE(peerFiles(peer), first);
+    // And the marker that ties the folder to its state.
+    QCOMPARE(diskFiles(peer).size(), first.size() + 1);
 
     // The disk side: notes rewritten, a new file. The vault side: the plan
     // deleted, a new file added.
@@ -961,7 +976,7 @@ void TestEndToEnd::folderSync()
     both.insert(QStringLiteral("from-disk.txt"), "made on the disk\n");
     both.insert(QStringLiteral("from-vault.bin"), fromVault);
     checkDrive(run, kPassword, prefixed(both, QStringLiteral("Flash Drive")));
-    QCOMPARE(diskFiles(peer), both);
+    QCOMPARE(peerFiles(peer), both);
     run.shot(QStringLiteral("both-sides"));
 
     // A link in the peer to a folder outside it: named as skipped, the run
@@ -979,6 +994,24 @@ void TestEndToEnd::folderSync()
     QVERIFY(run.dialogGone(progress));
     checkDrive(run, kPassword, prefixed(both, QStringLiteral("Flash Drive")));
     QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList{QStringLiteral("secret.txt")});
+
+    // The peer folder replaced by an empty one, as a drive not mounted
+    // leaves its mount point: refused, nothing deleted from the vault and
+    // nothing decrypted into the empty folder.
+    const QString away = run.path(QStringLiteral("peer-away"));
+    QVERIFY(QDir().rename(peer, away));
+    QVERIFY(QDir().mkdir(peer));
+    menu(run, 2, {});
+    answerBox(run, 0, QStringLiteral("replaced-peer"));
+    const QString refused = run.waitForDialog(QStringLiteral("^Synchronization$"));
+    QVERIFY2(!refused.isEmpty(), "no progress window");
+    run.shot(QStringLiteral("replaced-peer-lines"));
+    QVERIFY(run.input(refused, {QStringLiteral("{Escape}")}));
+    QVERIFY(run.dialogGone(refused));
+    QVERIFY(diskFiles(peer).isEmpty());
+    checkDrive(run, kPassword, prefixed(both, QStringLiteral("Flash Drive")));
+    QVERIFY(QDir(peer).removeRecursively());
+    QVERIFY(QDir().rename(away, peer));
 
     // More new files than the Synchronize badge has digits for: counted at
     // the next unlock, shown as "999+" (looked at on the picture).
