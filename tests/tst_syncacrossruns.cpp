@@ -111,6 +111,7 @@ private slots:
     void subFolderSwappedForALink();
     void killAfterTheIndexSave();
     void nestedVaultFoldersOnOneDiskFolder();
+    void removedPeerTakesItsMarker();
     void names();
     void linesComeInPairs();
 };
@@ -502,6 +503,33 @@ void TestSyncAcrossRuns::nestedVaultFoldersOnOneDiskFolder()
     // The vault is not copied one level deeper at each run.
     QCOMPARE(f.diskSide(), (QStringList{"Sub/", "Sub/a=A", "k=K"}));
     QCOMPARE(f.vaultSide(), (QStringList{"Sub/", "Sub/a=A", "k=K"}));
+}
+
+void TestSyncAcrossRuns::removedPeerTakesItsMarker()
+{
+    SyncFixture f;
+    f.layVault({"k=K"});
+    const QUuid peer = f.addPeer();
+    QCOMPARE(f.sync(), 0);
+    QVERIFY(f.marked(peer));
+    // Another vault's peer on the same folder.
+    SyncFixture other;
+    const QUuid stranger = other.addPeer("/", f.diskFolder());
+    QCOMPARE(other.sync(), 0);
+    const QString strangerMarker = f.diskFolder() + "/" + SyncPeerMarker::fileName(stranger);
+    QVERIFY(QFileInfo::exists(strangerMarker));
+
+    const QString host = Utils::getHostName();
+    QCOMPARE(TAVSync::delSyncPeer(f.vault(), host, f.diskFolder(), "/"), 0);
+    QVERIFY(!QFileInfo::exists(f.diskFolder() + "/" + SyncPeerMarker::fileName(peer)));
+    QVERIFY(QFileInfo::exists(strangerMarker));
+    // A file in a marker's place that does not prove to be this vault's stays.
+    const QUuid again = f.addPeer();
+    const QString planted = f.diskFolder() + "/" + SyncPeerMarker::fileName(again);
+    QVERIFY(writeBytes(planted, fileBytes(strangerMarker)));
+    QCOMPARE(TAVSync::delSyncPeer(f.vault(), host, f.diskFolder(), "/"), 0);
+    QVERIFY(QFileInfo::exists(planted));
+    QCOMPARE(f.diskSide(), QStringList{"k=K"});
 }
 
 void TestSyncAcrossRuns::names()

@@ -184,7 +184,8 @@ PeerSync::Known PeerSync::knownState(const TAVKey &vaultKey, const TAVSyncEntry 
         known.last.rebuilt = [entries, entryKey, vaultFolder](const QString &key) {
             return entries.contains(SealedSyncState::entryOf(entryKey, fromVaultRoot(vaultFolder, key)));
         };
-        known.unmarked = false;
+        // The repair left the folder's marker as it was: still there on the
+        // folder last synchronised, whatever its mark.
         return known;
     }
     if (marker != SyncPeerMarker::Found || mark != contents.mark) {

@@ -2,6 +2,8 @@
 
 #include "atomicfilewriter.h"
 #include "fileutils.h"
+#include "folderhandle.h"
+#include "syncpeermarker.h"
 #include "tavcryptofile.h"
 #include "tavlogging.h"
 #include "tavsync.h"
@@ -137,8 +139,14 @@ int SyncPeerList::remove(TAVVault *vault, const QString &host, const QString &di
     }
     if (index < 0)
         return 2;
-    const QUuid id = list.takeAt(index).id;
-    FileUtils::removeDelayed(TAVSync::stateFilePath(vault, id), false);
+    const TAVSyncEntry peer = list.takeAt(index);
+    FileUtils::removeDelayed(TAVSync::stateFilePath(vault, peer.id), false);
+    // The marker goes with the peer when its folder is there and the marker
+    // proves to be this vault's: nothing else in the user's folder is touched.
+    const FolderHandle folder = FolderHandle::openChosen(peer.diskFolder);
+    QByteArray mark;
+    if (folder.isValid() && SyncPeerMarker::read(folder, vault->getKey(), peer.id, &mark) == SyncPeerMarker::Found)
+        folder.removeFile(SyncPeerMarker::fileName(peer.id));
     LOG_DEBUG << "remove" << host << diskFolder << vaultFolder;
     if (save(list, vault) != 0) {
         LOG_ERROR << "write synclist failed";

@@ -23,7 +23,8 @@ public:
     static int save(const QList<TAVSyncEntry> &list, TAVVault *vault);
     // TAVSync::PeerResult.
     static int add(TAVVault *vault, const QString &host, const QString &diskFolder, const QString &vaultFolder);
-    // 0 removed (its state file removed in the background); 1 list
+    // 0 removed (its state file removed in the background, and its marker
+    // when the folder holds one that verifies); 1 list
     // unreadable; 2 no such peer; 3 list not written.
     static int remove(TAVVault *vault, const QString &host, const QString &diskFolder, const QString &vaultFolder);
 
