@@ -342,8 +342,7 @@ PeerSync::Outcome PeerSync::sync()
     // one from before the run until everything is in. A tree an earlier,
     // stopped run changed is saved too: the state written below must never
     // name an item the index on the disk lacks.
-    const bool pendingList = QFileInfo::exists(PendingBodies::fileName(m_vaultFolder));
-    if (m_vaultChanged || m_unsavedBefore || pendingList) {
+    if (m_vaultChanged || m_unsavedBefore) {
         // The bodies first, then the index that refers to them: the save is
         // the commit point, so it must never name a body still in the cache.
         if (m_bodiesWritten && !syncFileSystem(m_vaultFolder)) {
@@ -552,13 +551,17 @@ bool PeerSync::phaseToDisk()
                 reason = tr("The item is no longer in the vault.");
             } else if (!refusedName(a.diskPath).isEmpty()) {
                 reason = refusedName(a.diskPath);
-            } else if (beforeDiskWrite(a.diskPath), !m_root.parentOf(a.diskPath, &parent, &name)) {
-                reason = unreachable(errno);
-            } else if (::fstatat(parent.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
-                reason = QStringLiteral("File [%1] is locked.\nPlease close the application which is locking that "
-                                        "file and then try again.")
-                             .arg(shown(diskPath));
             } else {
+                beforeDiskWrite(a.diskPath);
+                // Through the listed parent: a step that became a link is refused.
+                if (!m_root.parentOf(a.diskPath, &parent, &name))
+                    reason = unreachable(errno);
+                else if (::fstatat(parent.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
+                    reason = QStringLiteral("File [%1] is locked.\nPlease close the application which is locking that "
+                                            "file and then try again.")
+                                 .arg(shown(diskPath));
+            }
+            if (reason.isEmpty()) {
                 LOG_DEBUG << "decrypt" << vaultPath << "to" << diskPath;
                 try {
                     // Written beside the target and renamed over it when
@@ -574,11 +577,12 @@ bool PeerSync::phaseToDisk()
                         &why);
                     if (result == 0) {
                         const qint64 ms = times.at(i).toMSecsSinceEpoch();
+                        const qint64 rest = ((ms % 1000) + 1000) % 1000; // times before 1970 too
                         struct timespec stamps[2];
                         stamps[0].tv_sec = 0;
                         stamps[0].tv_nsec = UTIME_OMIT;
-                        stamps[1].tv_sec = time_t(ms / 1000);
-                        stamps[1].tv_nsec = long(ms % 1000) * 1000000;
+                        stamps[1].tv_sec = time_t((ms - rest) / 1000);
+                        stamps[1].tv_nsec = long(rest) * 1000000;
                         ::utimensat(parent.fd(), name.constData(), stamps, AT_SYMLINK_NOFOLLOW);
                     } else if (result == 4 && !why.isEmpty()) {
                         reason = QStringLiteral("Decryption failed.") + QLatin1Char(' ') + why;
