@@ -571,6 +571,8 @@ void TestSyncAcrossRuns::linesComeInPairs()
         LogCapture log;
         QCOMPARE(f.sync(), 0);
         QCOMPARE(f.lines().last(), QStringLiteral("No synchronization peers defined."));
+        QCOMPARE(f.scan(), QList<uint>{});
+        QCOMPARE(TAVSync::delSyncPeer(f.vault(), Utils::getHostName(), f.diskFolder(), "/"), 1);
         for (const QByteArray &line : log.lines())
             QVERIFY2(!line.contains(" E "), line.constData());
     }

@@ -128,9 +128,14 @@ int SyncPeerList::remove(TAVVault *vault, const QString &host, const QString &di
 {
     QMutexLocker lock(&listMutex);
     QList<TAVSyncEntry> list;
-    if (read(&list, vault) != Read) {
+    switch (read(&list, vault)) {
+    case Missing:
+        return 1;
+    case Damaged:
         LOG_ERROR << "readSyncList failed";
         return 1;
+    case Read:
+        break;
     }
     int index = -1;
     for (int i = 0; i < list.size() && index < 0; ++i) {

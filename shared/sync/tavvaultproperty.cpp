@@ -12,6 +12,7 @@
 #include "tavlogging.h"
 #include "tavmessagebox.h"
 #include "tavprogresslogdialog.h"
+#include "syncpeerlist.h"
 #include "tavsync.h"
 #include "tavvault.h"
 #include "utils.h"
@@ -117,8 +118,10 @@ void TavVaultProperty::readPeers()
     if (!aVault)
         return;
     QList<TAVSyncEntry> peers;
-    if (TAVSync::readSyncList(&peers, aVault) != 0) {
-        LOG_ERROR << "readSyncList failed";
+    // A vault without a list has no peers; only a damaged list is an error.
+    if (SyncPeerList::read(&peers, aVault) != SyncPeerList::Read) {
+        if (QFileInfo::exists(aVault->getVaultSyncFileName()))
+            LOG_ERROR << "readSyncList failed";
         return;
     }
     QList<QTreeWidgetItem *> rows;
