@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QSplitter>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -78,6 +79,8 @@ QToolButton *paneButton(QWidget *parent, QAction *action)
     button->setIconSize(QSize(32, 32));
     button->setFixedSize(32, 32);
     button->setStyleSheet(QStringLiteral("border:none"));
+    // Reached by Tab like every other control, and pressed with Space.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -192,6 +195,19 @@ void Ui_MainWindowClass::setupActions(QMainWindow *window)
     actionMoveBack = makeAction(window, "actionMoveBack", ":/res/back.png");
     actionMoveForward = makeAction(window, "actionMoveForward", ":/res/forward_32.png");
     actionMoveHome = makeAction(window, "actionMoveHome", ":/res/jump_32.png");
+    // The platform's own keys for a browser's history (Alt+Left and Alt+Right
+    // here), less Backspace, which stays an editing key: the vault's views
+    // take it for Back themselves.
+    for (QAction *action : {actionMoveBack, actionMoveForward}) {
+        QList<QKeySequence> keys;
+        for (const QKeySequence &key : QKeySequence::keyBindings(action == actionMoveBack ? QKeySequence::Back
+                                                                                           : QKeySequence::Forward)) {
+            if (key != QKeySequence(Qt::Key_Backspace) && key != QKeySequence(Qt::SHIFT | Qt::Key_Backspace))
+                keys << key;
+        }
+        action->setShortcuts(keys);
+    }
+    actionMoveHome->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
     actionSelectAll = makeAction(window, "actionSelectAll");
     actionSelectAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
     {
@@ -366,6 +382,16 @@ QFrame *Ui_MainWindowClass::setupVaultPane(QWidget *parent)
     listView->setObjectName(QStringLiteral("listView"));
     listView->setFrameShape(QFrame::NoFrame);
     tavViewStackedWidget->addWidget(listView);
+    // Backspace in the vault's views goes back, as in a file browser; in a
+    // name being edited or the search field it stays an editing key.
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(treeView), static_cast<QAbstractItemView *>(listView)}) {
+        auto *back = new QShortcut(QKeySequence(Qt::Key_Backspace), view, nullptr, nullptr, Qt::WidgetShortcut);
+        QAction *action = actionMoveBack;
+        QObject::connect(back, &QShortcut::activated, action, [action] {
+            if (action->isEnabled())
+                action->trigger();
+        });
+    }
     pane->addWidget(tavViewStackedWidget);
     return vaultPaneFrame;
 }

@@ -607,6 +607,24 @@ void TestEndToEnd::itemsFromFirstRunToRestore()
     QCOMPARE(fileBytes(copy), plain.value(QStringLiteral("letter.txt")));
     run.shot(QStringLiteral("opened"));
 
+    // Out of the folder and back in by keyboard alone: Alt+Left goes back
+    // to the vault, Return enters the folder again, Backspace leaves it,
+    // and the folder is then the first item: File > Save File(s) to...
+    // saves the folder itself.
+    QVERIFY(run.input(run.mainWindow, {QStringLiteral("{alt+Left}")}));
+    QThread::msleep(300);
+    run.shot(QStringLiteral("back-by-keyboard"));
+    QVERIFY(run.input(run.mainWindow, {QStringLiteral("{Home}"), QStringLiteral("{Return}")}));
+    QThread::msleep(300);
+    QVERIFY(run.input(run.mainWindow, {QStringLiteral("{BackSpace}")}));
+    QThread::msleep(300);
+    QVERIFY(run.input(run.mainWindow, {QStringLiteral("{Home}")}));
+    menu(run, 0, {QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down")});
+    const QString byKeyboard = run.path(QStringLiteral("out-by-keyboard"));
+    pickPath(run, kExtractTitle, byKeyboard, QStringLiteral("extract-by-keyboard"));
+    answerBox(run, 0, QStringLiteral("extracted-by-keyboard"));
+    QCOMPARE(diskFiles(byKeyboard), prefixed(plain, QStringLiteral("Papers")));
+
     lock(run);
     QVERIFY(!QFileInfo::exists(copy));
     checkDrive(run, password, stored);

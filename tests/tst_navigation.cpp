@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QToolButton>
 
 #include <memory>
 
@@ -56,6 +57,7 @@ private slots:
     void viewModes_data();
     void viewModes();
     void backAndForwardBringTheChosenModeBack();
+    void keyboardAloneGoesBackForwardAndHome();
     void folderTreeFindsPathsExactly_data();
     void folderTreeFindsPathsExactly();
     void folderTreeClickLoadsAnUnloadedVault();
@@ -219,6 +221,54 @@ void TestNavigation::backAndForwardBringTheChosenModeBack()
     window->enterHistory(containerAt("Bravo"));
     QCOMPARE(window->history, QStringList({"Alpha", "Alpha/Letters", "Bravo"}));
     QCOMPARE(window->historyIndex, 3);
+}
+
+// The history is reached without the mouse: the platform's Back and Forward
+// keys, Alt+Home, Backspace in the vault's view, and the buttons by Tab.
+void TestNavigation::keyboardAloneGoesBackForwardAndHome()
+{
+    Ui_MainWindowClass *ui = window->ui;
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    TAVItemContainer *alpha = containerAt("Alpha");
+    TAVItemContainer *letters = containerAt("Alpha/Letters");
+    window->enterHistory(alpha);
+    window->enterHistory(letters);
+    window->updateView(letters);
+    ui->actionDetails->trigger();
+    ui->treeView->setFocus();
+    const auto shown = [] { return TAVFileSystemModel::getInstance()->rootItem(); };
+
+    QTest::keyClick(ui->treeView, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(shown(), alpha);
+    QTest::keyClick(ui->treeView, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(shown(), letters);
+    QTest::keyClick(ui->treeView, Qt::Key_Backspace);
+    QCOMPARE(shown(), alpha);
+    QTest::keyClick(ui->treeView, Qt::Key_Home, Qt::AltModifier);
+    QCOMPARE(shown(), TAVFileSystem::getInstance());
+
+    // Backspace in the search field edits the text, nothing else.
+    window->updateView(letters);
+    ui->qSearchLed->setFocus();
+    QTest::keyClicks(ui->qSearchLed, "ab");
+    QTest::keyClick(ui->qSearchLed, Qt::Key_Backspace);
+    QCOMPARE(ui->qSearchLed->text(), QString("a"));
+    ui->qSearchLed->clear();
+
+    // Every pane button is in the focus chain.
+    QSet<QAction *> reached;
+    QWidget *start = ui->qSearchLed;
+    QWidget *at = start;
+    do {
+        at = at->nextInFocusChain();
+        if (auto *button = qobject_cast<QToolButton *>(at); button && (button->focusPolicy() & Qt::TabFocus))
+            reached.insert(button->defaultAction());
+    } while (at != start);
+    for (QAction *action : {ui->actionMoveBack, ui->actionMoveForward, ui->actionMoveHome, ui->actionAdd_Files,
+                            ui->actionNew_Folder, ui->actionCopyItem, ui->actionCutItem, ui->actionPasteItem})
+        QVERIFY2(reached.contains(action), qPrintable(action->objectName()));
 }
 
 void TestNavigation::folderTreeFindsPathsExactly_data()
