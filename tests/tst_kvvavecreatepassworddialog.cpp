@@ -76,6 +76,7 @@ private slots:
     void keypadFillsItsOwnField();
     void cancelledKeypadLeavesField();
     void strengthWordInFormFont();
+    void tabGoesDownTheRuleBoxes();
     void languageChangeClearsConfirmationAndHint();
 
 private:
@@ -331,6 +332,27 @@ void TestCreatePasswordDialog::cancelledKeypadLeavesField()
     QVERIFY(ModalAnswerer::clickButton(&dialog, QStringLiteral("btnVK1")));
     QVERIFY2(answers.ok(), qPrintable(answers.errorString()));
     QCOMPARE(part<QLineEdit>(&dialog, "lnePassword")->text(), QStringLiteral("typed"));
+}
+
+void TestCreatePasswordDialog::tabGoesDownTheRuleBoxes()
+{
+    KVVaveCreatePasswordDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The boxes in the order Tab reaches them, and in the order they stand.
+    QList<QCheckBox *> byTab;
+    QWidget *at = &dialog;
+    do {
+        at = at->nextInFocusChain();
+        if (auto *box = qobject_cast<QCheckBox *>(at); box && box->isVisible())
+            byTab << box;
+    } while (at != &dialog);
+    QList<QCheckBox *> byPlace = byTab;
+    std::sort(byPlace.begin(), byPlace.end(), [](QCheckBox *a, QCheckBox *b) {
+        return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
+    });
+    QCOMPARE(byTab.size(), 4);
+    QCOMPARE(byTab, byPlace);
 }
 
 void TestCreatePasswordDialog::strengthWordInFormFont()

@@ -35,6 +35,10 @@ KVVaveCreatePasswordDialog::KVVaveCreatePasswordDialog(QWidget *parent)
     // application's font rather than the form's; on a large-font desktop it
     // would outgrow the bar.
     ui->lbStrength->setFont(font());
+    // Tab goes down the rule boxes as they stand on the screen.
+    setTabOrder(ui->chk6Character, ui->chkUpperLower);
+    setTabOrder(ui->chkUpperLower, ui->chkNumeric);
+    setTabOrder(ui->chkNumeric, ui->chkSpecialCharacter);
     rules = std::make_unique<PasswordRules>(this, ui->btnOK);
     setOwnButtonTexts();
     ui->btnOK->setEnabled(false);
