@@ -280,6 +280,9 @@ public:
     // refused: true when it was.
     bool refuseVaultOverlap(const QString &folder);
     static bool isAllowedItemName(const QString &name);
+    // Why a document could not be opened, after the opener said no: the
+    // opener itself missing, or no application for the document.
+    QString noOpenerText(const QString &document) const;
     bool saveVaultList();
     bool askText(const QString &label, QString *text, bool password = false,
                  const QString &initial = QString());

@@ -435,8 +435,7 @@ void MainWindow::openFileInEditor(TAVFile *file)
         startTimeOut();
         const int answer = showMessage(
             QMessageBox::Information, windowTitle(),
-            tr("There is no default application specified to open the document [%1]")
-                .arg(file->GetDisplayName()),
+            noOpenerText(file->GetDisplayName()),
             {QStringLiteral("Choose application..."), Ui_MainWindowClass::tr("Cancel")});
         if (answer == 0) {
             startTimeOut();
@@ -576,4 +575,13 @@ void MainWindow::enterVault(TAVVault *vault)
     showFileSystemView();
     TAVSearchIndex::getInstance()->clear();
     buildSearchIndex(TAVFileSystem::getInstance());
+}
+
+QString MainWindow::noOpenerText(const QString &document) const
+{
+    if (FileOpener::instance()->lastFailure() == FileOpener::OpenerMissing)
+        return tr("The program that opens documents in their applications (xdg-open) is not installed. Install "
+                  "the package \"xdg-utils\", or choose an application for the document [%1].")
+            .arg(document);
+    return tr("There is no default application specified to open the document [%1]").arg(document);
 }

@@ -149,7 +149,7 @@ void MainWindow::on_fsTreeView_doubleClicked(const QModelIndex &index)
         if (!opened) {
             const int answer = showMessage(
                 QMessageBox::Information, windowTitle(),
-                tr("There is no default application specified to open the document [%1]").arg(path),
+                noOpenerText(path),
                 {QStringLiteral("Choose application..."), MainFormText::tr("Cancel")});
             if (answer == 0) {
                 startTimeOut();

@@ -1,30 +1,8 @@
 #include "fileopener.h"
+#include "recordingopener.h"
 
 #include <QtTest>
 
-namespace {
-
-// Records the program it is asked to start instead of starting it.
-class RecordingOpener : public FileOpener
-{
-public:
-    struct Call
-    {
-        QString program;
-        QStringList arguments;
-    };
-    QList<Call> calls;
-    bool startSucceeds = true;
-
-protected:
-    bool start(const QString &program, const QStringList &arguments) override
-    {
-        calls.append({program, arguments});
-        return startSucceeds;
-    }
-};
-
-} // namespace
 
 class TestFileOpener : public QObject
 {
@@ -38,6 +16,7 @@ private slots:
     void notAFileToOpen_data();
     void notAFileToOpen();
     void openerThatDoesNotStart();
+    void missingOpenerIsNamed();
 
 private:
     QString makeFile(const QString &name);
@@ -119,6 +98,20 @@ void TestFileOpener::openerThatDoesNotStart()
     m_opener.startSucceeds = false;
     QVERIFY(!FileOpener::instance()->open(makeFile("a.txt")));
     QCOMPARE(m_opener.calls.size(), 1);
+}
+
+void TestFileOpener::missingOpenerIsNamed()
+{
+    m_opener.openerPresent = false;
+    QVERIFY(!FileOpener::instance()->open(makeFile("report.odt")));
+    QCOMPARE(FileOpener::instance()->lastFailure(), FileOpener::OpenerMissing);
+    QVERIFY(m_opener.calls.isEmpty());
+    m_opener.openerPresent = true;
+    QVERIFY(FileOpener::instance()->open(makeFile("report.odt")));
+    QCOMPARE(FileOpener::instance()->lastFailure(), FileOpener::NoFailure);
+    m_opener.startSucceeds = false;
+    QVERIFY(!FileOpener::instance()->open(makeFile("report.odt")));
+    QCOMPARE(FileOpener::instance()->lastFailure(), FileOpener::NotStarted);
 }
 
 QTEST_GUILESS_MAIN(TestFileOpener)

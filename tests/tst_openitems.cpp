@@ -212,11 +212,13 @@ void TestOpenItems::noApplication_data()
     QTest::addColumn<int>("answer");        // to the offer: 0 choose, 1 Cancel, -1 closed
     QTest::addColumn<bool>("programStarts");
     QTest::addColumn<bool>("kept");          // the copy stays, watched
+    QTest::addColumn<bool>("openerMissing"); // no "xdg-open" at all
 
-    QTest::newRow("chosen program") << 0 << true << true;
-    QTest::newRow("chosen program does not start") << 0 << false << false;
-    QTest::newRow("Cancel") << 1 << true << false;
-    QTest::newRow("closed by the lock") << -1 << true << false;
+    QTest::newRow("chosen program") << 0 << true << true << false;
+    QTest::newRow("chosen program does not start") << 0 << false << false << false;
+    QTest::newRow("Cancel") << 1 << true << false << false;
+    QTest::newRow("closed by the lock") << -1 << true << false << false;
+    QTest::newRow("no opener installed, chosen program") << 0 << true << true << true;
 }
 
 void TestOpenItems::noApplication()
@@ -224,12 +226,14 @@ void TestOpenItems::noApplication()
     QFETCH(int, answer);
     QFETCH(bool, programStarts);
     QFETCH(bool, kept);
+    QFETCH(bool, openerMissing);
 
     auto window = makeWindow();
     VaultFixture fixture;
     TAVVault *vault = fixture.addVault("Alpha");
     TAVFile *file = fixture.addFile(vault, "report.odt", "report");
     opener.startSucceeds = false;
+    opener.openerPresent = !openerMissing;
     opener.otherStartSucceeds = programStarts;
     const QString program = fixture.path("bin/my editor");
     QVERIFY(QDir().mkpath(QFileInfo(program).absolutePath()));
@@ -252,18 +256,25 @@ void TestOpenItems::noApplication()
     window->openFileInEditor(file);
     QVERIFY2(answers.ok(), qPrintable(answers.errorString()));
 
+    opener.openerPresent = true;
     QVERIFY(!texts(*prompter).isEmpty());
     QCOMPARE(texts(*prompter).first(),
-             QStringLiteral("There is no default application specified to open the document [report.odt]"));
+             openerMissing ? QStringLiteral("The program that opens documents in their applications (xdg-open) is not "
+                                            "installed. Install the package \"xdg-utils\", or choose an application "
+                                            "for the document [report.odt].")
+                           : QStringLiteral("There is no default application specified to open the document [report.odt]"));
     QCOMPARE(prompter->prompts.first().buttonTexts, QStringList({"Choose application...", "Cancel"}));
-    const QString copy = opener.calls.first().arguments.first();
+    // The chosen program's call, and xdg-open's unless it is missing.
+    const int xdg = openerMissing ? 0 : 1;
     if (answer == 0) {
-        QCOMPARE(opener.calls.size(), 2);
-        QCOMPARE(opener.calls.at(1).program, program);
-        QCOMPARE(opener.calls.at(1).arguments, QStringList({copy}));
+        QCOMPARE(opener.calls.size(), xdg + 1);
+        QCOMPARE(opener.calls.at(xdg).program, program);
     } else {
-        QCOMPARE(opener.calls.size(), 1);
+        QCOMPARE(opener.calls.size(), xdg);
     }
+    const QString copy = opener.calls.isEmpty() ? QString() : opener.calls.first().arguments.first();
+    if (answer == 0)
+        QCOMPARE(opener.calls.at(xdg).arguments, QStringList({copy}));
     QCOMPARE(QFileInfo::exists(copy), kept);
     QCOMPARE(QFileInfo::exists(QFileInfo(copy).absolutePath()), kept);
     QCOMPARE(window->fileWatcher->isBeingWatched(copy), kept);

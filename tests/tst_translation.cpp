@@ -35,6 +35,8 @@ private slots:
     void storedLanguageTranslatesTheInterface();
     void languageWithoutFileChangesNoText();
     void comboSwitchesTranslation();
+    void qtTextsFollowTheLanguage_data();
+    void qtTextsFollowTheLanguage();
 };
 
 void TestTranslation::cleanup()
@@ -155,6 +157,40 @@ void TestTranslation::comboSwitchesTranslation()
     QCOMPARE(code, QString("en_US"));
     QCOMPARE(syncToolTip(), kSyncText);
     QVERIFY(!translation.current());
+}
+
+void TestTranslation::qtTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("resource"); // Qt's own translation shipped, or empty
+    QTest::newRow("German") << "de_DE" << ":/res/qtbase_de.qm";
+    QTest::newRow("French") << "fr_FR" << ":/res/qtbase_fr.qm";
+    QTest::newRow("Japanese") << "ja_JP" << ":/res/qtbase_ja.qm";
+    QTest::newRow("Traditional Chinese") << "zh_TW" << ":/res/qtbase_zh_TW.qm";
+    QTest::newRow("Arabic") << "ar_AR" << ":/res/qtbase_ar.qm";
+    QTest::newRow("European Portuguese: none in Qt") << "pt_PT" << "";
+    QTest::newRow("English") << "en_US" << "";
+}
+
+// Qt's own widgets (the file dialogs, the local tree's header) speak the
+// language of the program's texts.
+void TestTranslation::qtTextsFollowTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, resource);
+    QCOMPARE(LanguageTable::qtTranslationResource(code), resource);
+    const QString lookIn = QStringLiteral("Look in:");
+    {
+        Translation translation;
+        translation.setLanguage(code, QString());
+        const QString shown = QCoreApplication::translate("QFileDialog", "Look in:");
+        if (resource.isEmpty())
+            QCOMPARE(shown, lookIn);
+        else
+            QVERIFY2(shown != lookIn, qPrintable(shown));
+        translation.removeCurrent();
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+    }
 }
 
 QTEST_MAIN(TestTranslation)

@@ -21,6 +21,10 @@ public:
     // as its one argument. False when either is not so, or it did not start.
     bool openWith(const QString &program, const QString &filePath);
 
+    enum Failure { NoFailure, NotAFile, OpenerMissing, NotStarted };
+    // Why the last open() or openWith() returned false.
+    Failure lastFailure() const { return m_failure; }
+
     // The opener in use; never null.
     static FileOpener *instance();
     // Installs an opener (not owned); null puts the real one back.
@@ -29,6 +33,11 @@ public:
 protected:
     // Starts the program detached with these arguments.
     virtual bool start(const QString &program, const QStringList &arguments);
+    // Whether "xdg-open" is installed (found on the PATH).
+    virtual bool openerInstalled() const;
+
+private:
+    Failure m_failure = NoFailure;
 };
 
 #endif // FILEOPENER_H

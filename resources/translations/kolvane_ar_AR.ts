@@ -838,6 +838,10 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
         <translation>لم تتم إضافة %1: تتعذر الكتابة في مجلد الخزنة %2.</translation>
     </message>
+    <message>
+        <source>The program that opens documents in their applications (xdg-open) is not installed. Install the package &quot;xdg-utils&quot;, or choose an application for the document [%1].</source>
+        <translation>البرنامج الذي يفتح المستندات في تطبيقاتها (xdg-open) غير مثبت. ثبّت الحزمة &quot;xdg-utils&quot; أو اختر تطبيقًا للمستند [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -838,6 +838,10 @@ Die Tresore lassen sich wie bisher öffnen, aber ein solcher Ordner kann nicht e
         <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
         <translation>%1 wurde nicht hinzugefügt: In den Ordner %2 des Tresors kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>The program that opens documents in their applications (xdg-open) is not installed. Install the package &quot;xdg-utils&quot;, or choose an application for the document [%1].</source>
+        <translation>Das Programm, das Dokumente in ihren Anwendungen öffnet (xdg-open), ist nicht installiert. Installieren Sie das Paket &quot;xdg-utils&quot; oder wählen Sie eine Anwendung für das Dokument [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -838,6 +838,10 @@ Las cajas fuertes se abren como antes, pero esa carpeta no se puede volver a añ
         <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
         <translation>%1 no se ha añadido: no se puede escribir en la carpeta %2 de la caja fuerte.</translation>
     </message>
+    <message>
+        <source>The program that opens documents in their applications (xdg-open) is not installed. Install the package &quot;xdg-utils&quot;, or choose an application for the document [%1].</source>
+        <translation>El programa que abre los documentos en sus aplicaciones (xdg-open) no está instalado. Instale el paquete &quot;xdg-utils&quot; o elija una aplicación para el documento [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -838,6 +838,10 @@ Les coffres s&apos;ouvrent comme avant, mais un tel dossier ne peut plus être a
         <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
         <translation>%1 n&apos;a pas été ajouté : le dossier %2 du coffre ne peut pas être écrit.</translation>
     </message>
+    <message>
+        <source>The program that opens documents in their applications (xdg-open) is not installed. Install the package &quot;xdg-utils&quot;, or choose an application for the document [%1].</source>
+        <translation>Le programme qui ouvre les documents dans leurs applications (xdg-open) n&apos;est pas installé. Installez le paquet « xdg-utils » ou choisissez une application pour le document [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -838,6 +838,10 @@ Le casseforti si aprono come prima, ma una tale cartella non può essere aggiunt
         <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
         <translation>%1 non è stato aggiunto: la cartella %2 della cassaforte non può essere scritta.</translation>
     </message>
+    <message>
+        <source>The program that opens documents in their applications (xdg-open) is not installed. Install the package &quot;xdg-utils&quot;, or choose an application for the document [%1].</source>
+        <translation>Il programma che apre i documenti nelle loro applicazioni (xdg-open) non è installato. Installare il pacchetto &quot;xdg-utils&quot; o scegliere un&apos;applicazione per il documento [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

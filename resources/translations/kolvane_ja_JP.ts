@@ -838,6 +838,10 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
         <translation>%1 は追加されませんでした。保管庫のフォルダー %2 に書き込めません。</translation>
     </message>
+    <message>
+        <source>The program that opens documents in their applications (xdg-open) is not installed. Install the package &quot;xdg-utils&quot;, or choose an application for the document [%1].</source>
+        <translation>ドキュメントを対応するアプリケーションで開くプログラム (xdg-open) がインストールされていません。パッケージ &quot;xdg-utils&quot; をインストールするか、ドキュメント [%1] を開くアプリケーションを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

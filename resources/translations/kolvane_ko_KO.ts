@@ -838,6 +838,10 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
         <translation>%1이(가) 추가되지 않았습니다. 보관함의 폴더 %2에 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The program that opens documents in their applications (xdg-open) is not installed. Install the package &quot;xdg-utils&quot;, or choose an application for the document [%1].</source>
+        <translation>문서를 해당 응용 프로그램에서 여는 프로그램(xdg-open)이 설치되어 있지 않습니다. &quot;xdg-utils&quot; 패키지를 설치하거나 문서 [%1]을(를) 열 응용 프로그램을 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

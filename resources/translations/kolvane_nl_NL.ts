@@ -838,6 +838,10 @@ De kluizen openen zoals voorheen, maar zo&apos;n map kan niet opnieuw als bestaa
         <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
         <translation>%1 is niet toegevoegd: er kan niet in de map %2 van de kluis worden geschreven.</translation>
     </message>
+    <message>
+        <source>The program that opens documents in their applications (xdg-open) is not installed. Install the package &quot;xdg-utils&quot;, or choose an application for the document [%1].</source>
+        <translation>Het programma dat documenten in hun toepassingen opent (xdg-open) is niet geïnstalleerd. Installeer het pakket &quot;xdg-utils&quot; of kies een toepassing voor het document [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

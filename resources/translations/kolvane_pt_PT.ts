@@ -838,6 +838,10 @@ Os cofres abrem como antes, mas essa pasta não pode ser adicionada novamente co
         <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
         <translation>%1 não foi adicionado: não é possível escrever na pasta %2 do cofre.</translation>
     </message>
+    <message>
+        <source>The program that opens documents in their applications (xdg-open) is not installed. Install the package &quot;xdg-utils&quot;, or choose an application for the document [%1].</source>
+        <translation>O programa que abre os documentos nas respetivas aplicações (xdg-open) não está instalado. Instale o pacote &quot;xdg-utils&quot; ou escolha uma aplicação para o documento [%1].</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

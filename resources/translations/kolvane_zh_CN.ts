@@ -838,6 +838,10 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
         <translation>未添加 %1：无法写入保险库的文件夹 %2。</translation>
     </message>
+    <message>
+        <source>The program that opens documents in their applications (xdg-open) is not installed. Install the package &quot;xdg-utils&quot;, or choose an application for the document [%1].</source>
+        <translation>用于在相应应用程序中打开文档的程序 (xdg-open) 未安装。请安装软件包“xdg-utils”，或为文档 [%1] 选择一个应用程序。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

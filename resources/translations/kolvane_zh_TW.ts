@@ -838,6 +838,10 @@ The vaults open as before, but such a folder can&apos;t be added again as an exi
         <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
         <translation>未新增 %1：無法寫入保險庫的資料夾 %2。</translation>
     </message>
+    <message>
+        <source>The program that opens documents in their applications (xdg-open) is not installed. Install the package &quot;xdg-utils&quot;, or choose an application for the document [%1].</source>
+        <translation>用於在相應應用程式中開啟文件的程式 (xdg-open) 未安裝。請安裝套件「xdg-utils」，或為文件 [%1] 選擇一個應用程式。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1,5 +1,7 @@
 #include "languagetable.h"
 
+#include <QFile>
+
 QString LanguageTable::sourceLanguage()
 {
     return QStringLiteral("en_US");
@@ -52,6 +54,16 @@ QString LanguageTable::translationFileName(const QString &code)
     if (code.isEmpty() || code == sourceLanguage())
         return QString();
     return QStringLiteral("kolvane_") + code + QStringLiteral(".qm");
+}
+
+QString LanguageTable::qtTranslationResource(const QString &code)
+{
+    if (translationFileName(code).isEmpty())
+        return QString();
+    // Qt names most of its files by the language alone; Chinese by both.
+    const QString qtCode = code.startsWith(QLatin1String("zh_")) ? code : code.section(QLatin1Char('_'), 0, 0);
+    const QString path = QStringLiteral(":/res/qtbase_") + qtCode + QStringLiteral(".qm");
+    return QFile::exists(path) ? path : QString();
 }
 
 QString LanguageTable::translationResource(const QString &code)

@@ -39,6 +39,9 @@ public:
     // The translation among the resources (":/res/" + file name); empty
     // where translationFileName is.
     static QString translationResource(const QString &code);
+    // Qt's own translation for the language (":/res/qtbase_de.qm"); empty
+    // for English and for a language Qt has none for (European Portuguese).
+    static QString qtTranslationResource(const QString &code);
 };
 
 #endif // LANGUAGETABLE_H

@@ -36,11 +36,13 @@ bool Translation::install(const QString &path)
 
 void Translation::removeCurrent()
 {
-    if (!m_current)
-        return;
-    QCoreApplication::removeTranslator(m_current);
-    delete m_current;
-    m_current = nullptr;
+    for (QTranslator **translator : {&m_current, &m_qt}) {
+        if (!*translator)
+            continue;
+        QCoreApplication::removeTranslator(*translator);
+        delete *translator;
+        *translator = nullptr;
+    }
 }
 
 bool Translation::installLanguage(const QString &code)
@@ -49,6 +51,23 @@ bool Translation::installLanguage(const QString &code)
     if (path.isEmpty())
         return false;
     LOG_DEBUG << "Install translator" << LanguageTable::translationFileName(code);
+    // Qt's own texts in the same language, installed first so that the
+    // program's own translation wins where both have a text.
+    if (m_qt) {
+        QCoreApplication::removeTranslator(m_qt);
+        delete m_qt;
+        m_qt = nullptr;
+    }
+    const QString qtPath = LanguageTable::qtTranslationResource(code);
+    if (!qtPath.isEmpty()) {
+        auto *qt = new QTranslator(this);
+        if (qt->load(qtPath, QString(), QString(), QString())) {
+            m_qt = qt;
+            QCoreApplication::installTranslator(qt);
+        } else {
+            delete qt;
+        }
+    }
     return install(path);
 }
 

@@ -46,6 +46,7 @@ private:
     bool installLanguage(const QString &code);
 
     QTranslator *m_current = nullptr;
+    QTranslator *m_qt = nullptr; // Qt's own texts in the same language
     QString m_fileName;
 };
 

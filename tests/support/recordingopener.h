@@ -22,6 +22,7 @@ public:
     QList<Call> calls;
     bool startSucceeds = true;       // what start() reports for "xdg-open"
     bool otherStartSucceeds = true;  // what start() reports for any other program
+    bool openerPresent = true;       // whether "xdg-open" counts as installed
 
 protected:
     bool start(const QString &program, const QStringList &arguments) override
@@ -29,6 +30,7 @@ protected:
         calls.append({program, arguments});
         return program == QLatin1String("xdg-open") ? startSucceeds : otherStartSucceeds;
     }
+    bool openerInstalled() const override { return openerPresent; }
 };
 
 #endif // RECORDINGOPENER_H
