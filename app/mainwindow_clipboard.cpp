@@ -404,8 +404,10 @@ void MainWindow::on_actionSelectAll_triggered()
         ui->actionLocalDeleteItem->setEnabled(false);
         const QList<TAVItem *> selected = getSelectedItems();
         if (!selected.isEmpty()) {
-            ui->actionCutItem->setEnabled(true);
-            ui->actionCopyItem->setEnabled(true);
+            // By the same rule as any selection: never with a vault in it.
+            ui->actionCutItem->setEnabled(canCutItems());
+            ui->actionCopyItem->setEnabled(canCopyItems());
+            ui->actionMoveItem->setEnabled(ui->actionCutItem->isEnabled());
             ui->actionPasteItem->setEnabled(false);
         }
         if (selected.size() >= 2) {

@@ -24,6 +24,7 @@
 #include "windowselection.h"
 
 #include <QtTest>
+#include <QStackedWidget>
 
 #include <QAction>
 #include <QClipboard>
@@ -579,6 +580,19 @@ void TestClipboard::selectAllInTheVaultPane()
     QVERIFY(window->ui->actionDeleteItem->isEnabled());
     QVERIFY(window->actions().contains(window->ui->actionDeleteItem));
     QVERIFY(!window->actions().contains(window->ui->actionLocalDeleteItem));
+
+    // Every vault selected: nothing to copy, cut or move.
+    WindowSelection::selectVaultItems(window.get(), root(), {});
+    QAbstractItemView *view = window->ui->tavViewStackedWidget->currentIndex() == 0
+        ? static_cast<QAbstractItemView *>(window->ui->treeView)
+        : static_cast<QAbstractItemView *>(window->ui->listView);
+    view->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(view->hasFocus());
+    window->on_actionSelectAll_triggered();
+    QVERIFY(window->getSelectedItems().size() >= 2);
+    QVERIFY(!window->ui->actionCopyItem->isEnabled());
+    QVERIFY(!window->ui->actionCutItem->isEnabled());
+    QVERIFY(!window->ui->actionMoveItem->isEnabled());
 }
 
 class UrlRecorder : public QObject
