@@ -267,7 +267,8 @@ void MainWindow::updateVaultStats(TAVItem *item)
         precision = ratio <= 0.001 ? 3 : 2;
     }
     text += tr(" (%1% used)").arg(share, 0, 'f', precision);
-    text += tr(" (%1 items)").arg(vault->getVaultItemCount());
+    const int items = vault->getVaultItemCount();
+    text += items == 1 ? tr(" (1 item)") : tr(" (%1 items)").arg(items);
     ui->lblStatusText->setText(text);
     ui->lblStatusText->show();
     ui->lblStatusIcon->show();

@@ -298,15 +298,15 @@ void TestActionRules::statistics_data()
                                  << "Stats, Vault Protection: AES256\nSize: 0 KB / 1024.00 GB (0.00% used) (0 items)";
     QTest::newRow("1 MiB of 1 TiB, three decimals")
         << 1 << QList<qint64>{1 << 20} << tib
-        << "Stats, Vault Protection: AES128\nSize: 1024.00 KB / 1024.00 GB (0.000% used) (1 items)";
+        << "Stats, Vault Protection: AES128\nSize: 1024.00 KB / 1024.00 GB (0.000% used) (1 item)";
     QTest::newRow("2 GiB of 1 TiB, two decimals")
         << 4 << QList<qint64>{qint64(1) << 31} << tib
-        << "Stats, Vault Protection: AES1024\nSize: 2.00 GB / 1024.00 GB (0.20% used) (1 items)";
+        << "Stats, Vault Protection: AES1024\nSize: 2.00 GB / 1024.00 GB (0.20% used) (1 item)";
     QTest::newRow("three files in nested folders")
         << 3 << QList<qint64>{1000, 1000, 1000} << tib
         << "Stats, Vault Protection: AES512\nSize: 2.93 KB / 1024.00 GB (0.000% used) (3 items)";
     QTest::newRow("volume size unknown") << 2 << QList<qint64>{5000} << qint64(0)
-                                         << "Stats, Vault Protection: AES256\n (0.00% used) (1 items)";
+                                         << "Stats, Vault Protection: AES256\n (0.00% used) (1 item)";
     QTest::newRow("cipher out of range") << 9 << QList<qint64>{} << qint64(0)
                                          << "Stats, Vault Protection: \n (0.00% used) (0 items)";
     QTest::newRow("not loaded") << -2 << QList<qint64>{} << tib << "";

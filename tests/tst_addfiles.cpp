@@ -375,7 +375,7 @@ void TestAddFiles::failedIndexSaveWipesNothing()
     QCOMPARE(shownBehind, static_cast<TAVItemContainer *>(vault));
     QCOMPARE(rowsBehind, QStringList{"kept.txt"});
     QCOMPARE(statusBehind, window->ui->lblStatusText->text());
-    QVERIFY2(statusBehind.endsWith(" (1 items)"), qPrintable(statusBehind));
+    QVERIFY2(statusBehind.endsWith(" (1 item)"), qPrintable(statusBehind));
     QCOMPARE(fileBytes(a), QByteArray("alpha"));
     QCOMPARE(fileBytes(b), QByteArray("bravo"));
     QCOMPARE(reloaded(vault), (Tree{{"kept.txt", "kept before"}}));

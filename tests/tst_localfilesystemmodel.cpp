@@ -1,10 +1,12 @@
 #include "filefixture.h"
 #include "localfilesystemmodel.h"
+#include "translation.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -34,6 +36,7 @@ private slots:
     void values_data();
     void values();
     void headers();
+    void sizesInTheUsersLanguage();
     void hiddenLinksAndDotsNotListed();
     void sortOrders_data();
     void sortOrders();
@@ -163,6 +166,22 @@ void TestLocalFileSystemModel::headers()
     QVERIFY(!model->headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());
     QVERIFY(!model->headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
     QCOMPARE(model->columnCount(), 5);
+}
+
+// The size column's unit is the one every other size shows: "Ko" in French.
+void TestLocalFileSystemModel::sizesInTheUsersLanguage()
+{
+    write("empty.txt", 0);
+    write("k1024", 1024);
+    model->setRootPath(dir->path());
+    Translation french;
+    french.setLanguage("fr_FR", QString());
+    const QString empty = indexOf("empty.txt", 4).data().toString();
+    const QString two = indexOf("k1024", 4).data().toString();
+    french.removeCurrent();
+    QCOMPARE(empty, QStringLiteral("0 Ko"));
+    QCOMPARE(two, QStringLiteral("2 Ko"));
+    QCOMPARE(indexOf("k1024", 4).data().toString(), QStringLiteral("2 KB"));
 }
 
 void TestLocalFileSystemModel::hiddenLinksAndDotsNotListed()

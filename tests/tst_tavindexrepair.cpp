@@ -532,6 +532,9 @@ void TestTAVIndexRepair::secondRepairOrRunningSyncIsRefused()
         QVERIFY(syncHeld); // no synchronisation starts in the middle
         QCOMPARE(outer.result.outcome, TAVIndexRepair::Repaired);
         QCOMPARE(outer.result.rebuilt, 1);
+        // One file is one file.
+        QVERIFY2(outer.result.message.startsWith("The index was repaired: 1 file rebuilt ("),
+                 qPrintable(outer.result.message));
         QVERIFY(syncMutex.tryLock()); // released at the end
         syncMutex.unlock();
         return;

@@ -167,6 +167,7 @@ private slots:
     void everyLanguageHasItsFiles();
     void everyTextIsTranslated_data();
     void everyTextIsTranslated();
+    void frenchPunctuationKeepsToItsWord();
     void mainWindowShowsNoEnglish_data();
     void mainWindowShowsNoEnglish();
 
@@ -248,6 +249,22 @@ void TestTranslations::everyTextIsTranslated()
                                               .arg(faults.size())
                                               .arg(messages.size())
                                               .arg(faults.mid(0, 10).join("\n"))));
+}
+
+// French puts a space before ? ! : ; and inside « »: a no-break one, or a
+// wrapped label leaves the mark alone on its own line.
+void TestTranslations::frenchPunctuationKeepsToItsWord()
+{
+    QString error;
+    const QList<Message> messages = readTs(QString(KV_TS_DIR) + "/kolvane_fr_FR.ts", &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    static const QRegularExpression breakable(QStringLiteral(" [?!:;\u00bb]|\u00ab "));
+    QStringList faults;
+    for (const Message &m : messages) {
+        if (breakable.match(m.translation).hasMatch())
+            faults << m.translation;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + ": " + faults.mid(0, 5).join("\n")));
 }
 
 std::unique_ptr<MainWindow> TestTranslations::mainPage(const QString &code)

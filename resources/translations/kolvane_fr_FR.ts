@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>the key check %1 could not be written: %2</source>
-        <translation>la vérification de clé %1 n&apos;a pas pu être écrite : %2</translation>
+        <translation>la vérification de clé %1 n&apos;a pas pu être écrite : %2</translation>
     </message>
     <message>
         <source>the copied files could not be written to the disk: %1</source>
-        <translation>les fichiers copiés n&apos;ont pas pu être écrits sur le disque : %1</translation>
+        <translation>les fichiers copiés n&apos;ont pas pu être écrits sur le disque : %1</translation>
     </message>
     <message>
         <source>the backup folder %1 does not exist.</source>
@@ -60,15 +60,15 @@
     </message>
     <message>
         <source>%1 could not be read: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>%1 could not be written: it is a symbolic link.</source>
-        <translation>Impossible d&apos;écrire %1 : c&apos;est un lien symbolique.</translation>
+        <translation>Impossible d&apos;écrire %1 : c&apos;est un lien symbolique.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>%1 could not be read to its end.</source>
@@ -83,19 +83,19 @@
     </message>
     <message>
         <source>Enter your new password:</source>
-        <translation>Saisissez votre nouveau mot de passe :</translation>
+        <translation>Saisissez votre nouveau mot de passe :</translation>
     </message>
     <message>
         <source>Enter your current password:</source>
-        <translation>Saisissez votre mot de passe actuel :</translation>
+        <translation>Saisissez votre mot de passe actuel :</translation>
     </message>
     <message>
         <source>Confirm your new password:</source>
-        <translation>Confirmez votre nouveau mot de passe :</translation>
+        <translation>Confirmez votre nouveau mot de passe :</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation>Robustesse du mot de passe :</translation>
+        <translation>Robustesse du mot de passe :</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>
@@ -115,11 +115,11 @@
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation>Utilisez des caractères spéciaux (#, $, !, %, &amp;&amp;, ^, *)</translation>
+        <translation>Utilisez des caractères spéciaux (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation>Indice de mot de passe : (facultatif)</translation>
+        <translation>Indice de mot de passe : (facultatif)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:13pt;&quot;&gt;&lt;p style=&quot;margin:0;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/p&gt;&lt;p style=&quot;margin:0;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/p&gt;&lt;p style=&quot;margin:0;&quot;&gt;enough that nobody can guess your password.&lt;/p&gt;&lt;p style=&quot;margin:0;&quot;&gt;(For example, the password &amp;quot;R0sebud#1941&amp;quot; with the hint &amp;quot;sled&amp;quot;.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -127,14 +127,14 @@
     </message>
     <message>
         <source>Password Recommendations:</source>
-        <translation>Recommandations pour le mot de passe :</translation>
+        <translation>Recommandations pour le mot de passe :</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation>Voulez-vous vraiment supprimer le fichier ?</translation>
+        <translation>Voulez-vous vraiment supprimer le fichier ?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
@@ -191,15 +191,15 @@
     </message>
     <message>
         <source>Create your password:</source>
-        <translation>Créez votre mot de passe :</translation>
+        <translation>Créez votre mot de passe :</translation>
     </message>
     <message>
         <source>Confirm your password:</source>
-        <translation>Confirmez votre mot de passe :</translation>
+        <translation>Confirmez votre mot de passe :</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation>Robustesse du mot de passe :</translation>
+        <translation>Robustesse du mot de passe :</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation>Utilisez des caractères spéciaux (#, $, !, %, &amp;&amp;, ^, *)</translation>
+        <translation>Utilisez des caractères spéciaux (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
     <message>
         <source>Create Password</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation>Indice de mot de passe : (facultatif)</translation>
+        <translation>Indice de mot de passe : (facultatif)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body style=&quot;font-family:&apos;Lucida Grande&apos;; font-size:10pt;&quot;&gt;&lt;p style=&quot;margin:0;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/p&gt;&lt;p style=&quot;margin:0;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/p&gt;&lt;p style=&quot;margin:0;&quot;&gt;enough that nobody can guess your password.&lt;/p&gt;&lt;p style=&quot;margin:0;&quot;&gt;(For example, the password &amp;quot;R0sebud#1941&amp;quot; with the hint &amp;quot;sled&amp;quot;.)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Password Recommendations:</source>
-        <translation>Recommandations pour le mot de passe :</translation>
+        <translation>Recommandations pour le mot de passe :</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -263,20 +263,20 @@
     <message>
         <source>These items could not be found and were not added:
 %1</source>
-        <translation>Ces éléments sont introuvables et n&apos;ont pas été ajoutés :
+        <translation>Ces éléments sont introuvables et n&apos;ont pas été ajoutés :
 %1</translation>
     </message>
     <message>
         <source>Would you like to completely remove the original file(s) from your computer?</source>
-        <translation>Voulez-vous supprimer complètement le ou les fichiers d&apos;origine de votre ordinateur ?</translation>
+        <translation>Voulez-vous supprimer complètement le ou les fichiers d&apos;origine de votre ordinateur ?</translation>
     </message>
     <message>
         <source>You are about to securely wipe the original file(s) from your computer. You will not be able to recover these file(s) once they have been removed. Do you wish to continue?</source>
-        <translation>Vous êtes sur le point d&apos;effacer de manière sécurisée le ou les fichiers d&apos;origine de votre ordinateur. Vous ne pourrez pas récupérer ces fichiers une fois supprimés. Voulez-vous continuer ?</translation>
+        <translation>Vous êtes sur le point d&apos;effacer de manière sécurisée le ou les fichiers d&apos;origine de votre ordinateur. Vous ne pourrez pas récupérer ces fichiers une fois supprimés. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so the files just added are not kept in it. The original files have not been removed.</source>
-        <translation>Le coffre %1 n&apos;a pas pu être enregistré ; les fichiers qui viennent d&apos;être ajoutés n&apos;y sont donc pas conservés. Les fichiers d&apos;origine n&apos;ont pas été supprimés.</translation>
+        <translation>Le coffre %1 n&apos;a pas pu être enregistré ; les fichiers qui viennent d&apos;être ajoutés n&apos;y sont donc pas conservés. Les fichiers d&apos;origine n&apos;ont pas été supprimés.</translation>
     </message>
     <message>
         <source>The files added to the vault %1 could not be written safely to its disk. The original files have not been removed.</source>
@@ -312,15 +312,15 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, &apos;Ignorer&ap
     </message>
     <message>
         <source>The folder %1 was not added: a file of the same name is already there.</source>
-        <translation>Le dossier %1 n&apos;a pas été ajouté : un fichier du même nom s&apos;y trouve déjà.</translation>
+        <translation>Le dossier %1 n&apos;a pas été ajouté : un fichier du même nom s&apos;y trouve déjà.</translation>
     </message>
     <message>
         <source>The folder %1 could not be added: %2</source>
-        <translation>Impossible d&apos;ajouter le dossier %1 : %2</translation>
+        <translation>Impossible d&apos;ajouter le dossier %1 : %2</translation>
     </message>
     <message>
         <source>%1 was not added: it is not a file that can be read.</source>
-        <translation>%1 n&apos;a pas été ajouté : ce n&apos;est pas un fichier lisible.</translation>
+        <translation>%1 n&apos;a pas été ajouté : ce n&apos;est pas un fichier lisible.</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
@@ -332,7 +332,7 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, &apos;Ignorer&ap
     </message>
     <message>
         <source>The file %1 was not added: a folder of the same name is already there.</source>
-        <translation>Le fichier %1 n&apos;a pas été ajouté : un dossier du même nom s&apos;y trouve déjà.</translation>
+        <translation>Le fichier %1 n&apos;a pas été ajouté : un dossier du même nom s&apos;y trouve déjà.</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
@@ -340,7 +340,7 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, &apos;Ignorer&ap
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation>&apos;. Voulez-vous remplacer le fichier existant ?</translation>
+        <translation>&apos;. Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
         <source>The copy operation was cancelled by the user</source>
@@ -348,7 +348,7 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, &apos;Ignorer&ap
     </message>
     <message>
         <source>%1 could not be added: %2</source>
-        <translation>Impossible d&apos;ajouter %1 : %2</translation>
+        <translation>Impossible d&apos;ajouter %1 : %2</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -356,7 +356,7 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, &apos;Ignorer&ap
     </message>
     <message>
         <source>%1 could not be encrypted into the vault: %2</source>
-        <translation>Impossible de chiffrer %1 dans le coffre : %2</translation>
+        <translation>Impossible de chiffrer %1 dans le coffre : %2</translation>
     </message>
     <message>
         <source>The selected items lie in more than one vault. Please select the one vault to back up.</source>
@@ -384,11 +384,11 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, &apos;Ignorer&ap
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation>Veuillez choisir un dossier où extraire le ou les fichiers :</translation>
+        <translation>Veuillez choisir un dossier où extraire le ou les fichiers :</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation>Les fichiers sélectionnés ont été extraits vers : [%1]</translation>
+        <translation>Les fichiers sélectionnés ont été extraits vers : [%1]</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -396,13 +396,13 @@ Cliquez sur &apos;Réessayer&apos; pour tenter de le supprimer, &apos;Ignorer&ap
     </message>
     <message>
         <source>The folder already contains a file name &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation>Le dossier contient déjà un fichier nommé &apos;%1&apos;. Voulez-vous remplacer le fichier existant ?</translation>
+        <translation>Le dossier contient déjà un fichier nommé &apos;%1&apos;. Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
         <source>The file %1 could not be written.
 Error: %2</source>
         <translation>Le fichier %1 n&apos;a pas pu être écrit.
-Erreur : %2</translation>
+Erreur : %2</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
@@ -410,7 +410,7 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>This file is already open or being used. The error is: %1</source>
-        <translation>Ce fichier est déjà ouvert ou en cours d&apos;utilisation. L&apos;erreur est : %1</translation>
+        <translation>Ce fichier est déjà ouvert ou en cours d&apos;utilisation. L&apos;erreur est : %1</translation>
     </message>
     <message>
         <source>There is no default application specified to open the document [%1]</source>
@@ -422,11 +422,11 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation>Ce coffre n&apos;a pas pu être chargé ; il se trouve peut-être sur un autre ordinateur, ou le fichier de coffre d&apos;origine a été supprimé manuellement.</translation>
+        <translation>Ce coffre n&apos;a pas pu être chargé ; il se trouve peut-être sur un autre ordinateur, ou le fichier de coffre d&apos;origine a été supprimé manuellement.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation>Ce coffre n&apos;a pas pu être chargé ; il se trouve peut-être sur un autre ordinateur, ou le fichier de coffre d&apos;origine a été supprimé manuellement. L&apos;erreur est : %1</translation>
+        <translation>Ce coffre n&apos;a pas pu être chargé ; il se trouve peut-être sur un autre ordinateur, ou le fichier de coffre d&apos;origine a été supprimé manuellement. L&apos;erreur est : %1</translation>
     </message>
     <message>
         <source>Please make sure that your flash drive is formatted and that it is not write-protected.</source>
@@ -438,19 +438,19 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation>Un coffre existe déjà sur la clé USB. Voulez-vous utiliser ce coffre ?</translation>
+        <translation>Un coffre existe déjà sur la clé USB. Voulez-vous utiliser ce coffre ?</translation>
     </message>
     <message>
         <source>Please enter a new password to decrypt the key:</source>
-        <translation>Veuillez saisir un nouveau mot de passe pour déchiffrer la clé :</translation>
+        <translation>Veuillez saisir un nouveau mot de passe pour déchiffrer la clé :</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation>Saisissez votre mot de passe pour déverrouiller le coffre :</translation>
+        <translation>Saisissez votre mot de passe pour déverrouiller le coffre :</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Ce n&apos;est pas le bon mot de passe pour ce coffre. Voulez-vous réessayer ?</translation>
+        <translation>Ce n&apos;est pas le bon mot de passe pour ce coffre. Voulez-vous réessayer ?</translation>
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
@@ -474,14 +474,14 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation>Le coffre de votre clé USB est introuvable. Voulez-vous en créer un nouveau ?</translation>
+        <translation>Le coffre de votre clé USB est introuvable. Voulez-vous en créer un nouveau ?</translation>
     </message>
     <message>
         <source>These opened files hold changes that could not be put into their vault (its folder was not found or could not be written), so they were kept unencrypted on the disk:
 %1
 
 Their changes are put into the vault as soon as it can be reached again.</source>
-        <translation>Ces fichiers ouverts contiennent des modifications qui n&apos;ont pas pu être placées dans leur coffre (son dossier est introuvable ou n&apos;a pas pu être écrit) ; ils ont donc été conservés non chiffrés sur le disque :
+        <translation>Ces fichiers ouverts contiennent des modifications qui n&apos;ont pas pu être placées dans leur coffre (son dossier est introuvable ou n&apos;a pas pu être écrit) ; ils ont donc été conservés non chiffrés sur le disque :
 %1
 
 Leurs modifications seront placées dans le coffre dès qu&apos;il sera de nouveau accessible.</translation>
@@ -491,18 +491,18 @@ Leurs modifications seront placées dans le coffre dès qu&apos;il sera de nouve
 %1
 
 If you quit now, the changes stay only in these unencrypted copies. Quit anyway?</source>
-        <translation>Ces fichiers contiennent des modifications qui ne sont pas encore dans leur coffre :
+        <translation>Ces fichiers contiennent des modifications qui ne sont pas encore dans leur coffre :
 %1
 
-Si vous quittez maintenant, les modifications ne resteront que dans ces copies non chiffrées. Quitter quand même ?</translation>
+Si vous quittez maintenant, les modifications ne resteront que dans ces copies non chiffrées. Quitter quand même ?</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation>Votre mot de passe %1 a atteint sa date d&apos;expiration. Il est recommandé de changer souvent de mot de passe pour garantir le plus haut niveau de sécurité. Voulez-vous le changer maintenant ?</translation>
+        <translation>Votre mot de passe %1 a atteint sa date d&apos;expiration. Il est recommandé de changer souvent de mot de passe pour garantir le plus haut niveau de sécurité. Voulez-vous le changer maintenant ?</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation>, Protection du coffre : %1</translation>
+        <translation>, Protection du coffre : %1</translation>
     </message>
     <message>
         <source>Size</source>
@@ -518,11 +518,11 @@ Si vous quittez maintenant, les modifications ne resteront que dans ces copies n
     </message>
     <message>
         <source>No drive to work on was found: %1</source>
-        <translation>Aucun lecteur de travail n&apos;a été trouvé : %1</translation>
+        <translation>Aucun lecteur de travail n&apos;a été trouvé : %1</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise this folder with:</source>
-        <translation>Veuillez choisir un dossier avec lequel synchroniser ce dossier :</translation>
+        <translation>Veuillez choisir un dossier avec lequel synchroniser ce dossier :</translation>
     </message>
     <message>
         <source>Checking for updates... please wait</source>
@@ -534,7 +534,7 @@ Si vous quittez maintenant, les modifications ne resteront que dans ces copies n
     </message>
     <message>
         <source>Updates are not available: this copy of %1 has no update server to ask.</source>
-        <translation>Aucune mise à jour disponible : cette copie de %1 n&apos;a aucun serveur de mise à jour à interroger.</translation>
+        <translation>Aucune mise à jour disponible : cette copie de %1 n&apos;a aucun serveur de mise à jour à interroger.</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
@@ -546,7 +546,7 @@ Si vous quittez maintenant, les modifications ne resteront que dans ces copies n
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation>Impossible d&apos;enregistrer le fichier %1 : %2.</translation>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2.</translation>
     </message>
     <message>
         <source>The update could not be installed.</source>
@@ -554,7 +554,7 @@ Si vous quittez maintenant, les modifications ne resteront que dans ces copies n
     </message>
     <message>
         <source>Download failed: %1.</source>
-        <translation>Échec du téléchargement : %1.</translation>
+        <translation>Échec du téléchargement : %1.</translation>
     </message>
     <message>
         <source>The application will now restart.</source>
@@ -562,7 +562,7 @@ Si vous quittez maintenant, les modifications ne resteront que dans ces copies n
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation>Veuillez sélectionner un emplacement pour le nouveau coffre :</translation>
+        <translation>Veuillez sélectionner un emplacement pour le nouveau coffre :</translation>
     </message>
     <message>
         <source>The selected folder already contains a vault. Use Add Existing Vault to connect it.</source>
@@ -578,7 +578,7 @@ Si vous quittez maintenant, les modifications ne resteront que dans ces copies n
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation>Voulez-vous vraiment retirer le coffre sélectionné ?</translation>
+        <translation>Voulez-vous vraiment retirer le coffre sélectionné ?</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
@@ -586,7 +586,7 @@ Si vous quittez maintenant, les modifications ne resteront que dans ces copies n
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation>Veuillez choisir le dossier de votre ou vos coffres existants :</translation>
+        <translation>Veuillez choisir le dossier de votre ou vos coffres existants :</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
@@ -608,19 +608,19 @@ Veuillez saisir un nouveau nom</translation>
     </message>
     <message>
         <source>Unable to add this Vault. A Vault with the same name already exists. The error is: %1</source>
-        <translation>Impossible d&apos;ajouter ce coffre. Un coffre du même nom existe déjà. L&apos;erreur est : %1</translation>
+        <translation>Impossible d&apos;ajouter ce coffre. Un coffre du même nom existe déjà. L&apos;erreur est : %1</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation>Vous avez choisi de supprimer le coffre intitulé [%1]. Tous les fichiers de ce coffre seront également supprimés. Voulez-vous continuer ?</translation>
+        <translation>Vous avez choisi de supprimer le coffre intitulé [%1]. Tous les fichiers de ce coffre seront également supprimés. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation>Voulez-vous vraiment supprimer le ou les éléments sélectionnés ?</translation>
+        <translation>Voulez-vous vraiment supprimer le ou les éléments sélectionnés ?</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:                    </source>
-        <translation>Veuillez saisir un nom pour votre nouveau dossier :                    </translation>
+        <translation>Veuillez saisir un nom pour votre nouveau dossier :                    </translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
@@ -636,7 +636,7 @@ Veuillez saisir un nouveau nom</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation>Voulez-vous vraiment retirer le dossier sélectionné ?</translation>
+        <translation>Voulez-vous vraiment retirer le dossier sélectionné ?</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
@@ -644,11 +644,11 @@ Veuillez saisir un nouveau nom</translation>
     </message>
     <message>
         <source>Please enter a new name:                                        </source>
-        <translation>Veuillez saisir un nouveau nom :                                        </translation>
+        <translation>Veuillez saisir un nouveau nom :                                        </translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation>L&apos;extension du nom de fichier va être modifiée. Voulez-vous vraiment le renommer ?</translation>
+        <translation>L&apos;extension du nom de fichier va être modifiée. Voulez-vous vraiment le renommer ?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
@@ -664,7 +664,7 @@ Veuillez saisir un nouveau nom</translation>
     </message>
     <message>
         <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation>L&apos;emplacement du coffre est accessible, mais le coffre n&apos;a pas pu être chargé. Voulez-vous essayer de réparer le coffre ?</translation>
+        <translation>L&apos;emplacement du coffre est accessible, mais le coffre n&apos;a pas pu être chargé. Voulez-vous essayer de réparer le coffre ?</translation>
     </message>
     <message>
         <source>The index of the vault %1 could not be saved.</source>
@@ -676,11 +676,11 @@ Veuillez saisir un nouveau nom</translation>
     </message>
     <message>
         <source>Backup failed: %1</source>
-        <translation>Échec de la sauvegarde : %1</translation>
+        <translation>Échec de la sauvegarde : %1</translation>
     </message>
     <message>
         <source>A synchronisation is running; please try again when it has finished.</source>
-        <translation>Une synchronisation est en cours ; veuillez réessayer lorsqu&apos;elle sera terminée.</translation>
+        <translation>Une synchronisation est en cours ; veuillez réessayer lorsqu&apos;elle sera terminée.</translation>
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
@@ -700,18 +700,18 @@ Veuillez saisir un nouveau nom</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation>Un fichier du même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
+        <translation>Un fichier du même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>%1 item(s) could not be moved:
 %2</source>
-        <translation>Impossible de déplacer %1 élément(s) :
+        <translation>Impossible de déplacer %1 élément(s) :
 %2</translation>
     </message>
     <message>
         <source>%1 item(s) could not be copied:
 %2</source>
-        <translation>Impossible de copier %1 élément(s) :
+        <translation>Impossible de copier %1 élément(s) :
 %2</translation>
     </message>
     <message>
@@ -732,15 +732,15 @@ Veuillez saisir un nouveau nom</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete this folder?</source>
-        <translation>Voulez-vous vraiment supprimer définitivement ce dossier ?</translation>
+        <translation>Voulez-vous vraiment supprimer définitivement ce dossier ?</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete this file?</source>
-        <translation>Voulez-vous vraiment supprimer définitivement ce fichier ?</translation>
+        <translation>Voulez-vous vraiment supprimer définitivement ce fichier ?</translation>
     </message>
     <message>
         <source>Are you sure you want to permanently delete these %1 items?</source>
-        <translation>Voulez-vous vraiment supprimer définitivement ces %1 éléments ?</translation>
+        <translation>Voulez-vous vraiment supprimer définitivement ces %1 éléments ?</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -768,17 +768,17 @@ Veuillez saisir un nouveau nom</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved to %1. Your password has not been changed; the current password still opens your vaults.</source>
-        <translation>La liste des coffres n&apos;a pas pu être enregistrée dans %1. Votre mot de passe n&apos;a pas été modifié ; le mot de passe actuel ouvre toujours vos coffres.</translation>
+        <translation>La liste des coffres n&apos;a pas pu être enregistrée dans %1. Votre mot de passe n&apos;a pas été modifié ; le mot de passe actuel ouvre toujours vos coffres.</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults could not be written and still hold their keys under the old password:
 %1
 
 The vaults open as before; only adding such a folder again as an existing vault needs the old password.</source>
-        <translation>Votre mot de passe a été modifié, mais les fichiers de clé de ces coffres n&apos;ont pas pu être écrits et conservent leurs clés sous l&apos;ancien mot de passe :
+        <translation>Votre mot de passe a été modifié, mais les fichiers de clé de ces coffres n&apos;ont pas pu être écrits et conservent leurs clés sous l&apos;ancien mot de passe :
 %1
 
-Les coffres s&apos;ouvrent comme avant ; seul le fait d&apos;ajouter à nouveau un tel dossier comme coffre existant nécessite l&apos;ancien mot de passe.</translation>
+Les coffres s&apos;ouvrent comme avant ; seul le fait d&apos;ajouter à nouveau un tel dossier comme coffre existant nécessite l&apos;ancien mot de passe.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. The vault was not created.</source>
@@ -794,14 +794,14 @@ Les coffres s&apos;ouvrent comme avant ; seul le fait d&apos;ajouter à nouveau 
     </message>
     <message>
         <source>The key of the vault %1 in %2 is damaged. The vault&apos;s own key file still opens it: disconnect the vault and add it again with Add Existing Vault.</source>
-        <translation>La clé du coffre %1 dans %2 est endommagée. Le fichier de clé du coffre l&apos;ouvre encore : déconnectez le coffre puis ajoutez-le à nouveau avec « Ajouter un coffre existant ».</translation>
+        <translation>La clé du coffre %1 dans %2 est endommagée. Le fichier de clé du coffre l&apos;ouvre encore : déconnectez le coffre puis ajoutez-le à nouveau avec « Ajouter un coffre existant ».</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults are damaged and were left as they are:
 %1
 
 The vaults open as before, but such a folder can&apos;t be added again as an existing vault.</source>
-        <translation>Votre mot de passe a été modifié, mais les fichiers de clé de ces coffres sont endommagés et ont été laissés tels quels :
+        <translation>Votre mot de passe a été modifié, mais les fichiers de clé de ces coffres sont endommagés et ont été laissés tels quels :
 %1
 
 Les coffres s&apos;ouvrent comme avant, mais un tel dossier ne peut plus être ajouté comme coffre existant.</translation>
@@ -812,19 +812,19 @@ Les coffres s&apos;ouvrent comme avant, mais un tel dossier ne peut plus être a
     </message>
     <message>
         <source>The folder %1 on the drive is a link to another place. The program keeps nothing through it: remove the link and start the program again.</source>
-        <translation>Le dossier %1 du lecteur est un lien vers un autre emplacement. Le programme n&apos;y conserve rien : supprimez le lien et relancez le programme.</translation>
+        <translation>Le dossier %1 du lecteur est un lien vers un autre emplacement. Le programme n&apos;y conserve rien : supprimez le lien et relancez le programme.</translation>
     </message>
     <message>
         <source>A restore of the vault %1 was interrupted after all its files were in place; it has now been completed.</source>
-        <translation>Une restauration du coffre %1 a été interrompue alors que tous ses fichiers étaient en place ; elle est maintenant terminée.</translation>
+        <translation>Une restauration du coffre %1 a été interrompue alors que tous ses fichiers étaient en place ; elle est maintenant terminée.</translation>
     </message>
     <message>
         <source>A restore of the vault %1 was interrupted; the vault has been put back as it was before the restore.</source>
-        <translation>Une restauration du coffre %1 a été interrompue ; le coffre a été remis tel qu&apos;il était avant la restauration.</translation>
+        <translation>Une restauration du coffre %1 a été interrompue ; le coffre a été remis tel qu&apos;il était avant la restauration.</translation>
     </message>
     <message>
         <source>A restore of the vault %1 was interrupted and could not be undone completely. Its replaced files are kept beside the vault&apos;s folder; the journal %2 is kept for the next try.</source>
-        <translation>Une restauration du coffre %1 a été interrompue et n&apos;a pas pu être entièrement annulée. Les fichiers remplacés sont conservés à côté du dossier du coffre ; le journal %2 est conservé pour la prochaine tentative.</translation>
+        <translation>Une restauration du coffre %1 a été interrompue et n&apos;a pas pu être entièrement annulée. Les fichiers remplacés sont conservés à côté du dossier du coffre ; le journal %2 est conservé pour la prochaine tentative.</translation>
     </message>
     <message>
         <source>The restore journal %1 beside the vault %2 can&apos;t be read or was not written for this vault. Nothing was changed and the file was left as it is.</source>
@@ -836,11 +836,11 @@ Les coffres s&apos;ouvrent comme avant, mais un tel dossier ne peut plus être a
     </message>
     <message>
         <source>%1 was not added: the vault&apos;s folder %2 can&apos;t be written.</source>
-        <translation>%1 n&apos;a pas été ajouté : le dossier %2 du coffre ne peut pas être écrit.</translation>
+        <translation>%1 n&apos;a pas été ajouté : le dossier %2 du coffre ne peut pas être écrit.</translation>
     </message>
     <message>
         <source>The program that opens documents in their applications (xdg-open) is not installed. Install the package &quot;xdg-utils&quot;, or choose an application for the document [%1].</source>
-        <translation>Le programme qui ouvre les documents dans leurs applications (xdg-open) n&apos;est pas installé. Installez le paquet « xdg-utils » ou choisissez une application pour le document [%1].</translation>
+        <translation>Le programme qui ouvre les documents dans leurs applications (xdg-open) n&apos;est pas installé. Installez le paquet « xdg-utils » ou choisissez une application pour le document [%1].</translation>
     </message>
 </context>
 <context>
@@ -895,7 +895,7 @@ Les coffres s&apos;ouvrent comme avant, mais un tel dossier ne peut plus être a
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation>Ce coffre n&apos;a pas pu être chargé ; il se trouve peut-être sur un autre ordinateur, ou le fichier de coffre d&apos;origine a été supprimé manuellement. L&apos;erreur est : %1</translation>
+        <translation>Ce coffre n&apos;a pas pu être chargé ; il se trouve peut-être sur un autre ordinateur, ou le fichier de coffre d&apos;origine a été supprimé manuellement. L&apos;erreur est : %1</translation>
     </message>
     <message>
         <source>[Select Language]</source>
@@ -903,7 +903,7 @@ Les coffres s&apos;ouvrent comme avant, mais un tel dossier ne peut plus être a
     </message>
     <message>
         <source>Forgot your password?</source>
-        <translation>Mot de passe oublié ?</translation>
+        <translation>Mot de passe oublié ?</translation>
     </message>
     <message>
         <source>Virtual Keyboard</source>
@@ -1108,7 +1108,7 @@ Les coffres s&apos;ouvrent comme avant, mais un tel dossier ne peut plus être a
     <message>
         <source>The password cannot contain these characters: %1
 Please use only letters, digits and signs of Western European languages.</source>
-        <translation>Le mot de passe ne peut pas contenir ces caractères : %1
+        <translation>Le mot de passe ne peut pas contenir ces caractères : %1
 Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues d&apos;Europe occidentale.</translation>
     </message>
     <message>
@@ -1217,7 +1217,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation>Un élément du même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
+        <translation>Un élément du même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Failed to move</source>
@@ -1268,7 +1268,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>Timeout in minutes:</source>
-        <translation>Délai en minutes :</translation>
+        <translation>Délai en minutes :</translation>
     </message>
     <message>
         <source>0 = Timeout Disabled</source>
@@ -1280,7 +1280,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>Expiration in days:</source>
-        <translation>Expiration en jours :</translation>
+        <translation>Expiration en jours :</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -1308,7 +1308,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>Preferred encryption method:</source>
-        <translation>Méthode de chiffrement préférée :</translation>
+        <translation>Méthode de chiffrement préférée :</translation>
     </message>
     <message>
         <source>AES 128 bit</source>
@@ -1360,7 +1360,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>Keep number of backups:</source>
-        <translation>Nombre de sauvegardes à conserver :</translation>
+        <translation>Nombre de sauvegardes à conserver :</translation>
     </message>
     <message>
         <source>Enable automatic backup retention</source>
@@ -1398,12 +1398,12 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>Report was sent successful!</source>
-        <translation>Le rapport a été envoyé avec succès !</translation>
+        <translation>Le rapport a été envoyé avec succès !</translation>
     </message>
     <message>
         <source>Error sending report!
 %2 (%1)</source>
-        <translation>Erreur lors de l&apos;envoi du rapport !
+        <translation>Erreur lors de l&apos;envoi du rapport !
 %2 (%1)</translation>
     </message>
 </context>
@@ -1459,7 +1459,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mot de passe :&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mot de passe :&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1475,7 +1475,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>New, empty folder for the vault:</source>
-        <translation>Nouveau dossier vide pour le coffre :</translation>
+        <translation>Nouveau dossier vide pour le coffre :</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -1495,7 +1495,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Données restaurées avec succès !&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Vous pouvez maintenant fermer cet assistant et accéder aux données restaurées.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Données restaurées avec succès !&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Vous pouvez maintenant fermer cet assistant et accéder aux données restaurées.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1563,7 +1563,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>The backup can be copied straight over the vault&apos;s files instead. If that fails part-way, the vault can&apos;t be put back as it was. Restore anyway?</source>
-        <translation>La sauvegarde peut plutôt être copiée directement sur les fichiers du coffre. Si cela échoue en cours de route, le coffre ne pourra pas être remis dans son état antérieur. Restaurer quand même ?</translation>
+        <translation>La sauvegarde peut plutôt être copiée directement sur les fichiers du coffre. Si cela échoue en cours de route, le coffre ne pourra pas être remis dans son état antérieur. Restaurer quand même ?</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -1575,7 +1575,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>A synchronisation is running; please try again when it has finished.</source>
-        <translation>Une synchronisation est en cours ; veuillez réessayer lorsqu&apos;elle sera terminée.</translation>
+        <translation>Une synchronisation est en cours ; veuillez réessayer lorsqu&apos;elle sera terminée.</translation>
     </message>
     <message>
         <source>The folder of the vault %1 is not available.</source>
@@ -1587,7 +1587,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>There is not enough free space beside the vault to restore it safely: %1 are needed, %2 are free.</source>
-        <translation>Il n&apos;y a pas assez d&apos;espace libre à côté du coffre pour le restaurer en toute sécurité : %1 nécessaires, %2 disponibles.</translation>
+        <translation>Il n&apos;y a pas assez d&apos;espace libre à côté du coffre pour le restaurer en toute sécurité : %1 nécessaires, %2 disponibles.</translation>
     </message>
     <message>
         <source>No room could be made beside the vault folder %1 to restore into.</source>
@@ -1595,7 +1595,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>The backup could not be copied: %1 The vault was not changed.</source>
-        <translation>La sauvegarde n&apos;a pas pu être copiée : %1 Le coffre n&apos;a pas été modifié.</translation>
+        <translation>La sauvegarde n&apos;a pas pu être copiée : %1 Le coffre n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <source>The vault was not changed.</source>
@@ -1607,7 +1607,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>Some of the vault&apos;s own files could not be put back; they are kept in %1.</source>
-        <translation>Certains fichiers propres au coffre n&apos;ont pas pu être remis en place ; ils sont conservés dans %1.</translation>
+        <translation>Certains fichiers propres au coffre n&apos;ont pas pu être remis en place ; ils sont conservés dans %1.</translation>
     </message>
     <message>
         <source>The vault is as it was before.</source>
@@ -1619,7 +1619,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>The backup could not be copied: %1 The vault may be damaged; restore it again once there is more free space.</source>
-        <translation>La sauvegarde n&apos;a pas pu être copiée : %1 Le coffre est peut-être endommagé ; restaurez-le à nouveau dès qu&apos;il y aura plus d&apos;espace libre.</translation>
+        <translation>La sauvegarde n&apos;a pas pu être copiée : %1 Le coffre est peut-être endommagé ; restaurez-le à nouveau dès qu&apos;il y aura plus d&apos;espace libre.</translation>
     </message>
     <message>
         <source>The vault may be damaged.</source>
@@ -1635,7 +1635,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>The backup&apos;s index is damaged: %1</source>
-        <translation>L&apos;index de la sauvegarde est endommagé : %1</translation>
+        <translation>L&apos;index de la sauvegarde est endommagé : %1</translation>
     </message>
     <message>
         <source>The backup lacks the encrypted file of %1.</source>
@@ -1643,7 +1643,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>The restored vault could not be loaded: %1</source>
-        <translation>Le coffre restauré n&apos;a pas pu être chargé : %1</translation>
+        <translation>Le coffre restauré n&apos;a pas pu être chargé : %1</translation>
     </message>
     <message>
         <source>The restored vault could not be loaded.</source>
@@ -1659,11 +1659,11 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>The backup %1 is damaged: its file %2 can&apos;t be read, so it can&apos;t be restored. Choose another backup.</source>
-        <translation>La sauvegarde %1 est endommagée : son fichier %2 ne peut pas être lu, elle ne peut donc pas être restaurée. Choisissez une autre sauvegarde.</translation>
+        <translation>La sauvegarde %1 est endommagée : son fichier %2 ne peut pas être lu, elle ne peut donc pas être restaurée. Choisissez une autre sauvegarde.</translation>
     </message>
     <message>
         <source>The vault was restored, but its key file %1 could not be written under your current password: adding its folder again as an existing vault will ask for the password in use when the backup was made.</source>
-        <translation>Le coffre a été restauré, mais son fichier de clé %1 n&apos;a pas pu être écrit sous votre mot de passe actuel : ajouter à nouveau son dossier comme coffre existant demandera le mot de passe en vigueur lors de la sauvegarde.</translation>
+        <translation>Le coffre a été restauré, mais son fichier de clé %1 n&apos;a pas pu être écrit sous votre mot de passe actuel : ajouter à nouveau son dossier comme coffre existant demandera le mot de passe en vigueur lors de la sauvegarde.</translation>
     </message>
     <message>
         <source>The backup&apos;s version file %1 is damaged.</source>
@@ -1674,11 +1674,11 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     <name>SafeFile</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Cannot write %1: it is a symbolic link</source>
-        <translation>Impossible d&apos;écrire %1 : c&apos;est un lien symbolique</translation>
+        <translation>Impossible d&apos;écrire %1 : c&apos;est un lien symbolique</translation>
     </message>
 </context>
 <context>
@@ -1689,7 +1689,7 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
     </message>
     <message>
         <source>Select a target folder:</source>
-        <translation>Sélectionnez un dossier cible :</translation>
+        <translation>Sélectionnez un dossier cible :</translation>
     </message>
     <message>
         <source>Please select a target folder.</source>
@@ -1702,13 +1702,13 @@ Veuillez n&apos;utiliser que des lettres, des chiffres et des signes des langues
         <source>Cannot open file for read %1
 Error: %2</source>
         <translation>Impossible d&apos;ouvrir le fichier en lecture %1
-Erreur : %2</translation>
+Erreur : %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
         <translation>Impossible d&apos;ouvrir le fichier en écriture %1
-Erreur : %2</translation>
+Erreur : %2</translation>
     </message>
 </context>
 <context>
@@ -1722,7 +1722,7 @@ Erreur : %2</translation>
     <name>TAVFileWatcher</name>
     <message>
         <source>%1 is a symbolic link: the decrypted copy is not written there.</source>
-        <translation>%1 est un lien symbolique : la copie déchiffrée n&apos;y est pas écrite.</translation>
+        <translation>%1 est un lien symbolique : la copie déchiffrée n&apos;y est pas écrite.</translation>
     </message>
     <message>
         <source>%1 is open with changes that are not in the vault yet.</source>
@@ -1734,11 +1734,11 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>The changes of %1 could not be put into the vault: the vault is not open.</source>
-        <translation>Les modifications de %1 n&apos;ont pas pu être placées dans le coffre : le coffre n&apos;est pas ouvert.</translation>
+        <translation>Les modifications de %1 n&apos;ont pas pu être placées dans le coffre : le coffre n&apos;est pas ouvert.</translation>
     </message>
     <message>
         <source>The changes of %1 could not be put into the vault: the vault&apos;s folder is not found.</source>
-        <translation>Les modifications de %1 n&apos;ont pas pu être placées dans le coffre : le dossier du coffre est introuvable.</translation>
+        <translation>Les modifications de %1 n&apos;ont pas pu être placées dans le coffre : le dossier du coffre est introuvable.</translation>
     </message>
     <message>
         <source>The changes of %1 are in the vault, but the vault&apos;s index could not be saved.</source>
@@ -1768,7 +1768,7 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Estimated Time to Complete: 0.00 minutes</source>
-        <translation>Temps restant estimé : 0,00 minutes</translation>
+        <translation>Temps restant estimé : 0,00 minutes</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1780,7 +1780,7 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation>Temps restant estimé :</translation>
+        <translation>Temps restant estimé :</translation>
     </message>
     <message>
         <source>minutes</source>
@@ -1803,7 +1803,7 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation>Progression de la synchronisation :</translation>
+        <translation>Progression de la synchronisation :</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1838,11 +1838,11 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>The disk folder %1 is empty, but held %2 items at the last synchronization: nothing was deleted or copied for this peer.</source>
-        <translation>Le dossier du disque %1 est vide, mais contenait %2 éléments lors de la dernière synchronisation : rien n&apos;a été supprimé ni copié pour ce partenaire.</translation>
+        <translation>Le dossier du disque %1 est vide, mais contenait %2 éléments lors de la dernière synchronisation : rien n&apos;a été supprimé ni copié pour ce partenaire.</translation>
     </message>
     <message>
         <source>The vault folder %1 is empty, but held %2 items at the last synchronization: nothing was deleted or copied for this peer.</source>
-        <translation>Le dossier du coffre %1 est vide, mais contenait %2 éléments lors de la dernière synchronisation : rien n&apos;a été supprimé ni copié pour ce partenaire.</translation>
+        <translation>Le dossier du coffre %1 est vide, mais contenait %2 éléments lors de la dernière synchronisation : rien n&apos;a été supprimé ni copié pour ce partenaire.</translation>
     </message>
     <message>
         <source>The new files could not be written to the disk.</source>
@@ -1870,15 +1870,15 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Kept %1: it holds items the last synchronization did not know.</source>
-        <translation>%1 conservé : il contient des éléments que la dernière synchronisation ne connaissait pas.</translation>
+        <translation>%1 conservé : il contient des éléments que la dernière synchronisation ne connaissait pas.</translation>
     </message>
     <message>
         <source>Kept %1: it is reached through a symbolic link.</source>
-        <translation>%1 conservé : il est atteint par un lien symbolique.</translation>
+        <translation>%1 conservé : il est atteint par un lien symbolique.</translation>
     </message>
     <message>
         <source>Kept %1: it holds files the last synchronization did not know.</source>
-        <translation>%1 conservé : il contient des fichiers que la dernière synchronisation ne connaissait pas.</translation>
+        <translation>%1 conservé : il contient des fichiers que la dernière synchronisation ne connaissait pas.</translation>
     </message>
     <message>
         <source>The list of synchronization peers of this vault can&apos;t be read. Nothing was changed.</source>
@@ -1894,11 +1894,11 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>This folder can&apos;t be synchronized: it is the vault&apos;s own folder, lies inside it or holds it.</source>
-        <translation>Ce dossier ne peut pas être synchronisé : c&apos;est le dossier du coffre lui-même, il s&apos;y trouve ou il le contient.</translation>
+        <translation>Ce dossier ne peut pas être synchronisé : c&apos;est le dossier du coffre lui-même, il s&apos;y trouve ou il le contient.</translation>
     </message>
     <message>
         <source>This folder can&apos;t be synchronized: the application keeps its own files there.</source>
-        <translation>Ce dossier ne peut pas être synchronisé : l&apos;application y conserve ses propres fichiers.</translation>
+        <translation>Ce dossier ne peut pas être synchronisé : l&apos;application y conserve ses propres fichiers.</translation>
     </message>
     <message>
         <source>The folder could not be added.</source>
@@ -1910,7 +1910,7 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Synchronization finished with errors: see the lines above.</source>
-        <translation>Synchronisation terminée avec des erreurs : voir les lignes ci-dessus.</translation>
+        <translation>Synchronisation terminée avec des erreurs : voir les lignes ci-dessus.</translation>
     </message>
     <message>
         <source>Another synchronization is running.</source>
@@ -1922,19 +1922,19 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Skipped: %1 (names that differ only in case)</source>
-        <translation>Ignoré : %1 (des noms qui ne diffèrent que par la casse)</translation>
+        <translation>Ignoré : %1 (des noms qui ne diffèrent que par la casse)</translation>
     </message>
     <message>
         <source>The folder can&apos;t be read: nothing was deleted or copied for this peer.</source>
-        <translation>Le dossier ne peut pas être lu : rien n&apos;a été supprimé ni copié pour ce partenaire.</translation>
+        <translation>Le dossier ne peut pas être lu : rien n&apos;a été supprimé ni copié pour ce partenaire.</translation>
     </message>
     <message>
         <source>The folder %1 was removed or replaced during the synchronization: nothing more was copied or deleted for this peer.</source>
-        <translation>Le dossier %1 a été retiré ou remplacé pendant la synchronisation : rien de plus n&apos;a été copié ni supprimé pour ce partenaire.</translation>
+        <translation>Le dossier %1 a été retiré ou remplacé pendant la synchronisation : rien de plus n&apos;a été copié ni supprimé pour ce partenaire.</translation>
     </message>
     <message>
         <source>Kept %1: it changed on the disk during the synchronization.</source>
-        <translation>%1 conservé : il a changé sur le disque pendant la synchronisation.</translation>
+        <translation>%1 conservé : il a changé sur le disque pendant la synchronisation.</translation>
     </message>
     <message>
         <source>The vault&apos;s folder can&apos;t be written.</source>
@@ -1942,39 +1942,39 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Skipped: %1 (a symbolic link)</source>
-        <translation>Ignoré : %1 (un lien symbolique)</translation>
+        <translation>Ignoré : %1 (un lien symbolique)</translation>
     </message>
     <message>
         <source>This folder can&apos;t be synchronized: it holds or lies inside a folder already synchronized with this vault.</source>
-        <translation>Ce dossier ne peut pas être synchronisé : il contient un dossier déjà synchronisé avec ce coffre ou se trouve à l&apos;intérieur.</translation>
+        <translation>Ce dossier ne peut pas être synchronisé : il contient un dossier déjà synchronisé avec ce coffre ou se trouve à l&apos;intérieur.</translation>
     </message>
     <message>
         <source>Failed: %1 (can&apos;t be read: %2)</source>
-        <translation>Échec : %1 (lecture impossible : %2)</translation>
+        <translation>Échec : %1 (lecture impossible : %2)</translation>
     </message>
     <message>
         <source>Skipped: %1 (not a file or a folder)</source>
-        <translation>Ignoré : %1 (ni un fichier ni un dossier)</translation>
+        <translation>Ignoré : %1 (ni un fichier ni un dossier)</translation>
     </message>
     <message>
         <source>Skipped: %1 (not valid UTF-8)</source>
-        <translation>Ignoré : %1 (UTF-8 non valide)</translation>
+        <translation>Ignoré : %1 (UTF-8 non valide)</translation>
     </message>
     <message>
         <source>Skipped: %1 (a name with characters that are not allowed on all platforms)</source>
-        <translation>Ignoré : %1 (un nom avec des caractères non autorisés sur toutes les plateformes)</translation>
+        <translation>Ignoré : %1 (un nom avec des caractères non autorisés sur toutes les plateformes)</translation>
     </message>
     <message>
         <source>The synchronization state of %1 is damaged or was not written for this folder: nothing is deleted on either side in this run.</source>
-        <translation>L&apos;état de synchronisation de %1 est endommagé ou n&apos;a pas été écrit pour ce dossier : rien n&apos;est supprimé d&apos;aucun côté lors de cette exécution.</translation>
+        <translation>L&apos;état de synchronisation de %1 est endommagé ou n&apos;a pas été écrit pour ce dossier : rien n&apos;est supprimé d&apos;aucun côté lors de cette exécution.</translation>
     </message>
     <message>
         <source>The synchronization state of %1 is older than the folder&apos;s last synchronization: nothing is deleted on either side in this run.</source>
-        <translation>L&apos;état de synchronisation de %1 est plus ancien que la dernière synchronisation du dossier : rien n&apos;est supprimé d&apos;aucun côté lors de cette exécution.</translation>
+        <translation>L&apos;état de synchronisation de %1 est plus ancien que la dernière synchronisation du dossier : rien n&apos;est supprimé d&apos;aucun côté lors de cette exécution.</translation>
     </message>
     <message>
         <source>The folder %1 is not the folder synchronized last time (its marker is missing): nothing is deleted on either side in this run.</source>
-        <translation>Le dossier %1 n&apos;est pas le dossier synchronisé la dernière fois (sa marque est absente) : rien n&apos;est supprimé d&apos;aucun côté lors de cette exécution.</translation>
+        <translation>Le dossier %1 n&apos;est pas le dossier synchronisé la dernière fois (sa marque est absente) : rien n&apos;est supprimé d&apos;aucun côté lors de cette exécution.</translation>
     </message>
     <message>
         <source>The name holds characters that are not allowed on all platforms.</source>
@@ -1982,15 +1982,15 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>It is reached through a symbolic link or a file: nothing was written through it.</source>
-        <translation>Il est atteint par un lien symbolique ou un fichier : rien n&apos;a été écrit à travers.</translation>
+        <translation>Il est atteint par un lien symbolique ou un fichier : rien n&apos;a été écrit à travers.</translation>
     </message>
     <message>
         <source>Skipped: %1 (a file in the vault, a folder on the disk)</source>
-        <translation>Ignoré : %1 (un fichier dans le coffre, un dossier sur le disque)</translation>
+        <translation>Ignoré : %1 (un fichier dans le coffre, un dossier sur le disque)</translation>
     </message>
     <message>
         <source>Skipped: %1 (a folder in the vault, a file on the disk)</source>
-        <translation>Ignoré : %1 (un dossier dans le coffre, un fichier sur le disque)</translation>
+        <translation>Ignoré : %1 (un dossier dans le coffre, un fichier sur le disque)</translation>
     </message>
 </context>
 <context>
@@ -2001,7 +2001,7 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation>Progression de la synchronisation :</translation>
+        <translation>Progression de la synchronisation :</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2021,7 +2021,7 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Synchronization finished with errors:</source>
-        <translation>Synchronisation terminée avec des erreurs :</translation>
+        <translation>Synchronisation terminée avec des erreurs :</translation>
     </message>
     <message>
         <source>Synchronization finished with errors. The lines in the progress window say which items could not be synchronized.</source>
@@ -2040,19 +2040,19 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation>Type de chiffrement :</translation>
+        <translation>Type de chiffrement :</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation>Nombre total de fichiers :</translation>
+        <translation>Nombre total de fichiers :</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation>Espace de stockage total :</translation>
+        <translation>Espace de stockage total :</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation>Chemin physique complet :</translation>
+        <translation>Chemin physique complet :</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
@@ -2068,7 +2068,7 @@ Erreur : %2</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation>Partenaires de synchronisation :</translation>
+        <translation>Partenaires de synchronisation :</translation>
     </message>
     <message>
         <source>Host</source>
@@ -2101,7 +2101,7 @@ Erreur : %2</translation>
     <message>
         <source>The folder of the vault cannot be found: %1
 Nothing was repaired.</source>
-        <translation>Le dossier du coffre est introuvable : %1
+        <translation>Le dossier du coffre est introuvable : %1
 Rien n&apos;a été réparé.</translation>
     </message>
     <message>
@@ -2128,7 +2128,7 @@ Repair the index anyway?</source>
         <translation>Seuls %1 des %2 fichiers répertoriés dans l&apos;index du coffre &quot;%3&quot; ont été trouvés dans son dossier %4.
 Si le lecteur ou le dossier est incomplet, la réparation retire maintenant les fichiers manquants de l&apos;index.
 
-Réparer l&apos;index quand même ?</translation>
+Réparer l&apos;index quand même ?</translation>
     </message>
     <message>
         <source>The index was not repaired.</source>
@@ -2156,11 +2156,11 @@ Réparer l&apos;index quand même ?</translation>
     </message>
     <message>
         <source>The index was repaired: %1 files rebuilt (%2 of them in the folder &quot;%3&quot;), %4 removed, %5 skipped.</source>
-        <translation>L&apos;index a été réparé : %1 fichiers reconstruits (dont %2 dans le dossier &quot;%3&quot;), %4 supprimés, %5 ignorés.</translation>
+        <translation>L&apos;index a été réparé : %1 fichiers reconstruits (dont %2 dans le dossier &quot;%3&quot;), %4 supprimés, %5 ignorés.</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation>Veuillez choisir un dossier avec lequel synchroniser :</translation>
+        <translation>Veuillez choisir un dossier avec lequel synchroniser :</translation>
     </message>
     <message>
         <source>This synchronization peer is no longer in the list of the vault.</source>
@@ -2176,11 +2176,11 @@ Réparer l&apos;index quand même ?</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation>Veuillez saisir un nouveau mot de passe pour chiffrer la clé :</translation>
+        <translation>Veuillez saisir un nouveau mot de passe pour chiffrer la clé :</translation>
     </message>
     <message>
         <source>Please enter the password again:</source>
-        <translation>Veuillez saisir à nouveau le mot de passe :</translation>
+        <translation>Veuillez saisir à nouveau le mot de passe :</translation>
     </message>
     <message>
         <source>The two passwords are not the same. The vault password was not changed.</source>
@@ -2222,7 +2222,7 @@ Réparer l&apos;index quand même ?</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation>À quelle fréquence voulez-vous rechercher des mises à jour ?</translation>
+        <translation>À quelle fréquence voulez-vous rechercher des mises à jour ?</translation>
     </message>
     <message>
         <source>Once a week</source>
@@ -2370,7 +2370,7 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>%1 must name a folder by its full path: %2</source>
-        <translation>%1 doit désigner un dossier par son chemin complet : %2</translation>
+        <translation>%1 doit désigner un dossier par son chemin complet : %2</translation>
     </message>
     <message>
         <source>The drive folder %1 can&apos;t be made.</source>
@@ -2382,15 +2382,15 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>The drive&apos;s serial file %1 can&apos;t be made: %2</source>
-        <translation>Le fichier de numéro de série du lecteur %1 ne peut pas être créé : %2</translation>
+        <translation>Le fichier de numéro de série du lecteur %1 ne peut pas être créé : %2</translation>
     </message>
     <message>
         <source>The drive&apos;s serial file %1 can&apos;t be written: %2</source>
-        <translation>Le fichier de numéro de série du lecteur %1 ne peut pas être écrit : %2</translation>
+        <translation>Le fichier de numéro de série du lecteur %1 ne peut pas être écrit : %2</translation>
     </message>
     <message>
         <source>The drive&apos;s serial file %1 can&apos;t be read: %2</source>
-        <translation>Le fichier de numéro de série du lecteur %1 ne peut pas être lu : %2</translation>
+        <translation>Le fichier de numéro de série du lecteur %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
         <source>The drive&apos;s serial file %1 is damaged.</source>

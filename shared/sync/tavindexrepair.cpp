@@ -701,6 +701,14 @@ TAVIndexRepair::Result TAVIndexRepair::run()
         return stopHere(Failed, VaultPropertyText::tr("The repaired index could not be written. The previous index is kept."));
     }
     m_removed += taken;
+    if (m_result.rebuilt == 1)
+        return finish(Repaired,
+                      VaultPropertyText::tr("The index was repaired: 1 file rebuilt (%1 of them in the folder \"%2\"), "
+                                            "%3 removed, %4 skipped.")
+                          .arg(m_result.recovered)
+                          .arg(kRecoveredFolder)
+                          .arg(m_result.removed)
+                          .arg(m_result.skipped));
     return finish(Repaired,
                   VaultPropertyText::tr("The index was repaired: %1 files rebuilt (%2 of them in the folder \"%3\"), %4 removed, "
                        "%5 skipped.")

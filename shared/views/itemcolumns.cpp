@@ -49,9 +49,10 @@ QVariant ItemColumns::display(const TAVItem *item, int column, const QString &na
 QString ItemColumns::sizeText(const TAVItem *item)
 {
     // The stored size says whether there is anything; the figure is the plain size.
+    // The unit as the other sizes show it, in the user's language ("Ko" in French).
     if (item->GetCurrentSize() == 0)
-        return QStringLiteral("0 KB");
-    return QString::number((item->GetOriginalSize() >> 10) + 1) + QStringLiteral(" KB");
+        return QCoreApplication::translate("FileUtils", "0 KB");
+    return QCoreApplication::translate("FileUtils", "%1 KB").arg((item->GetOriginalSize() >> 10) + 1);
 }
 
 QVariant ItemColumns::plainIcon(const TAVItem *item, const ItemIcons &icons)

@@ -164,8 +164,9 @@ QVariant LocalFileSystemModel::data(const QModelIndex &index, int role) const
         case 4:
             if (!entry.isFile())
                 return QString();
-            return entry.size() <= 0 ? QStringLiteral("0 KB")
-                                     : QString::number(entry.size() / 1024 + 1) + QStringLiteral(" KB");
+            // The unit as the other sizes show it, in the user's language.
+            return entry.size() <= 0 ? QCoreApplication::translate("FileUtils", "0 KB")
+                                     : QCoreApplication::translate("FileUtils", "%1 KB").arg(entry.size() / 1024 + 1);
         default:
             return QVariant();
         }
