@@ -27,9 +27,16 @@ int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const 
     connect(&box, &TAVMessageBox::userAction, this, &MainWindow::startTimeOut);
     connect(this, &MainWindow::appLocked, &box, &QDialog::reject);
     startTimeOut();
+    // A job behind the box waits for the answer: its estimate does not count
+    // the time the question stays open.
+    const bool jobShown = progressDialog && progressDialog->isVisible();
+    if (jobShown)
+        progressDialog->pauseClock();
     // -1 when a lock (or the window manager) closed the box: every caller
     // takes that as the answer that changes nothing.
     const int answer = Prompter::instance()->choose(&box);
+    if (jobShown && progressDialog)
+        progressDialog->resumeClock();
     stopTimeOut();
     return answer;
 }

@@ -39,6 +39,7 @@ private slots:
     void resetTexts();
     void throughputReestimatedAfterTwentySeconds();
     void throughputKeptAcrossJobs();
+    void questionTimeIsNoPartOfTheJob();
     void slowJobNeverDividesByZero();
     void percentHeldToRange_data();
     void percentHeldToRange();
@@ -205,6 +206,38 @@ void TestTAVProgressDialog::throughputReestimatedAfterTwentySeconds()
     clock.advance(3000); // 26 s: 60,000,000 / 25 s = 2,400,000 bytes a second
     dialog.setItemValue(60);
     QCOMPARE(labelText(dialog, "lblEstimate"), Estimate + QStringLiteral("17 seconds"));
+}
+
+// A question open for four minutes in the middle of a job: the estimate is
+// the one of a job that ran 21 seconds, as without the question.
+void TestTAVProgressDialog::questionTimeIsNoPartOfTheJob()
+{
+    FakeClock clock;
+    TAVProgressDialog dialog;
+    dialog.reset();
+    dialog.setTotalSize(100000000);
+    dialog.setRemainSize(100000000);
+    dialog.setCurItemSize(100000000);
+    clock.advance(5000);
+    dialog.pauseClock();
+    clock.advance(120000);
+    dialog.pauseClock(); // a second box over the first
+    clock.advance(60000);
+    dialog.resumeClock();
+    clock.advance(60000);
+    dialog.resumeClock();
+    clock.advance(16000);
+    dialog.setItemValue(40);
+    QCOMPARE(labelText(dialog, "lblEstimate"), Estimate + QStringLiteral("31 seconds"));
+    // A new job starts unpaused.
+    dialog.pauseClock();
+    dialog.reset();
+    dialog.setTotalSize(100000000);
+    dialog.setRemainSize(100000000);
+    dialog.setCurItemSize(100000000);
+    clock.advance(21000);
+    dialog.setItemValue(40);
+    QCOMPARE(labelText(dialog, "lblEstimate"), Estimate + QStringLiteral("31 seconds"));
 }
 
 void TestTAVProgressDialog::throughputKeptAcrossJobs()

@@ -47,6 +47,23 @@ void TAVProgressDialog::reset()
     taskText.clear();
     mainProgressVisible = false;
     startedAtMs = Clock::getInstance()->steadyMs();
+    pausedAtMs = -1;
+    pausedMs = 0;
+    pauses = 0;
+}
+
+void TAVProgressDialog::pauseClock()
+{
+    if (pauses++ == 0)
+        pausedAtMs = Clock::getInstance()->steadyMs();
+}
+
+void TAVProgressDialog::resumeClock()
+{
+    if (pauses == 0 || --pauses > 0)
+        return;
+    pausedMs += qMax<qint64>(0, Clock::getInstance()->steadyMs() - pausedAtMs);
+    pausedAtMs = -1;
 }
 
 void TAVProgressDialog::setTaskInformation(const QString &task, const QString &item)
@@ -81,7 +98,8 @@ qint64 TAVProgressDialog::elapsedMs() const
 {
     if (startedAtMs < 0)
         return 0;
-    return qMax<qint64>(0, Clock::getInstance()->steadyMs() - startedAtMs);
+    const qint64 now = pauses > 0 ? pausedAtMs : Clock::getInstance()->steadyMs();
+    return qMax<qint64>(0, now - startedAtMs - pausedMs);
 }
 
 void TAVProgressDialog::setItemValue(int percent)

@@ -42,6 +42,11 @@ public:
     // The estimate line for a number of seconds left.
     static QString estimateText(int seconds);
 
+    // While a question to the user is open the job waits: that time is no
+    // part of its throughput. Calls nest; reset() ends every pause.
+    void pauseClock();
+    void resumeClock();
+
 public slots:
     void cancel();
     void reset();
@@ -72,6 +77,9 @@ private:
     quint64 curItemSize = 0;
     quint64 bytesPerSecond = 1500000;
     qint64 startedAtMs = -1; // steady clock at reset(); -1 before the first job
+    qint64 pausedAtMs = -1;  // steady clock when the outermost pause began
+    qint64 pausedMs = 0;     // paused since reset(), ended pauses only
+    int pauses = 0;
     quint64 nextEstimateMs = 20000;
     QString taskText;
     bool mainProgressVisible = false;
