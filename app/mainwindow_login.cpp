@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -133,13 +134,18 @@ void MainWindow::on_ledPassword_returnPressed()
 
 void MainWindow::lockOutWait()
 {
-    QProgressDialog wait(tr("You have exceeded the maximum (10) login attempts. You must wait 1 "
-                            "minute before trying to login again."),
-                         QString(), 0, 100, this, Qt::FramelessWindowHint);
+    QProgressDialog wait(QString(), QString(), 0, 100, this, Qt::FramelessWindowHint);
     wait.setWindowModality(Qt::WindowModal);
     wait.setStyleSheet(QStringLiteral(
         "background-color: qlineargradient(spread:pad, x1:0, y1:0.5, x2:1, y2:0.5, stop:0 "
         "rgba(239, 239, 239, 255), stop:1 rgba(254, 254, 254, 255)); color:red; font: bold"));
+    // Under the main window's own sheet, the parts the dialog made before
+    // its sheet was set keep the window's black normal text: the label and
+    // the bar are made again, after it, and take it.
+    wait.setLabel(new QLabel(tr("You have exceeded the maximum (10) login attempts. You must wait 1 "
+                                "minute before trying to login again.")));
+    wait.setBar(new QProgressBar);
+    wait.setRange(0, 100);
     wait.setMinimumDuration(0);
     for (int step = 0; step < 100; ++step) {
         wait.setValue(step);

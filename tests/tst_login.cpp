@@ -6,6 +6,7 @@
 #include "modalanswerer.h"
 #include "scratchfiles.h"
 #include "scriptedprompter.h"
+#include "screenshot.h"
 #include "tavcryptothread.h"
 #include "tavexpireddate.h"
 #include "tavfile.h"
@@ -83,6 +84,7 @@ private slots:
 
     void returnUnlocksAndLoadsEveryVault();
     void wrongPasswordsAreCountedAndTheTenthWaits();
+    void lockOutWaitIsRedBoldOnGrey();
     void keypadOnlyFillsTheField_data();
     void keypadOnlyFillsTheField();
     void lockClosesBoxesWipesCopiesAndUnloads();
@@ -241,6 +243,50 @@ void TestLogin::wrongPasswordsAreCountedAndTheTenthWaits()
     QVERIFY(!window->findChild<QProgressDialog *>());
     QVERIFY(window->isScreenLocked());
     QCOMPARE(window->ui->ledPassword->text(), QString());
+}
+
+// The wait after ten wrong passwords shows its text red and bold on a light
+// grey, over the main window's own style sheet.
+void TestLogin::lockOutWaitIsRedBoldOnGrey()
+{
+    auto window = makeWindow();
+    window->show();
+    window->lockOutStepMs = 3;
+    window->failedLogins = 9;
+    ScriptedPrompter prompter;
+    QImage picture;
+    bool bold = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        auto *wait = window->findChild<QProgressDialog *>();
+        if (!wait || !picture.isNull() || !wait->isVisible())
+            return;
+        auto *label = wait->findChild<QLabel *>();
+        QVERIFY(label);
+        bold = label->font().bold();
+        picture = label->grab().toImage();
+        ScreenShot::take("lock-out-wait");
+    });
+    watch.start(1);
+    login(window.get(), "wrong");
+    watch.stop();
+    QVERIFY(!picture.isNull());
+    QVERIFY(bold);
+    int red = 0;
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90)
+                ++red;
+            else if (c.lightness() < 100)
+                ++dark;
+        }
+    }
+    QVERIFY2(red > 200 && dark < red / 10, qPrintable(QStringLiteral("red %1, dark %2").arg(red).arg(dark)));
+    // The background is the light grey of the gradient.
+    const QColor corner = picture.pixelColor(1, 1);
+    QVERIFY2(corner.lightness() > 220 && qAbs(corner.red() - corner.blue()) < 10, qPrintable(corner.name()));
 }
 
 void TestLogin::keypadOnlyFillsTheField_data()
