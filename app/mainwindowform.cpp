@@ -99,8 +99,12 @@ QToolButton *browseButton(QWidget *parent, QAction *action)
     button->setAutoRaise(true);
     button->setIconSize(QSize(32, 32));
     button->setFixedHeight(22);
+    // Transparent, the panel the style draws under the mouse comes out black
+    // behind the black text: a light one of its own there.
     button->setStyleSheet(QStringLiteral(
-        "QToolButton{background-color: transparent; color:black; font: bold;}"));
+        "QToolButton{background-color: transparent; color:black; font: bold;}"
+        " QToolButton:hover, QToolButton:pressed{background-color: rgb(226, 236, 250); color:black;"
+        " border: 1px solid rgb(170, 195, 230); border-radius: 3px;}"));
     return button;
 }
 

@@ -19,7 +19,10 @@
 #include "usbstick.h"
 #include "windowselection.h"
 
+#include "screenshot.h"
+
 #include <QtTest>
+#include <QToolButton>
 
 #include <QAction>
 #include <QFileSystemModel>
@@ -74,6 +77,7 @@ private slots:
     void openFile();
     void doubleClickEntersAFolder();
     void browseActions();
+    void browseButtonsStayReadableUnderTheMouse();
     void clickEnablesTheLocalActions();
     void newFolderGoesIntoTheListedFolder();
 
@@ -412,6 +416,37 @@ void TestLocalBrowser::browseActions()
     window->on_fsDirView_clicked(tree->index(folder));
     QCOMPARE(listing()->rootPath(), folder + "/");
     QCOMPARE(window->activeModel, static_cast<QAbstractItemModel *>(listing()));
+}
+
+// Computer, Desktop and Documents keep their black text readable when the
+// mouse is over them: the hover panel is light, never as dark as the text.
+void TestLocalBrowser::browseButtonsStayReadableUnderTheMouse()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QToolButton *computer = nullptr;
+    for (QToolButton *button : window->findChildren<QToolButton *>()) {
+        if (button->defaultAction() == window->ui->actionBrowseComputer)
+            computer = button;
+    }
+    QVERIFY(computer);
+    QTest::mouseMove(computer, computer->rect().center());
+    QTRY_VERIFY(computer->underMouse());
+    QCoreApplication::processEvents();
+    const QImage shown = computer->grab().toImage();
+    ScreenShot::take("browse-button-hovered");
+    // The darkest and the lightest of the text's row: the text must stand
+    // out from what lies behind it.
+    int dark = 0;
+    int light = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 40; x < shown.width(); ++x) {
+            const int l = shown.pixelColor(x, y).lightness();
+            dark += l < 80;
+            light += l > 180;
+        }
+    }
+    QVERIFY2(dark > 20 && light > dark, qPrintable(QStringLiteral("dark %1, light %2").arg(dark).arg(light)));
 }
 
 void TestLocalBrowser::clickEnablesTheLocalActions()
