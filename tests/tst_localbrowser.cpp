@@ -20,9 +20,11 @@
 #include "windowselection.h"
 
 #include "screenshot.h"
+#include "translation.h"
 
 #include <QtTest>
 #include <QToolButton>
+#include <QScopeGuard>
 
 #include <QAction>
 #include <QFileSystemModel>
@@ -77,6 +79,7 @@ private slots:
     void openFile();
     void doubleClickEntersAFolder();
     void browseActions();
+    void browseButtonsStayReadableUnderTheMouse_data();
     void browseButtonsStayReadableUnderTheMouse();
     void clickEnablesTheLocalActions();
     void newFolderGoesIntoTheListedFolder();
@@ -420,8 +423,26 @@ void TestLocalBrowser::browseActions()
 
 // Computer, Desktop and Documents keep their black text readable when the
 // mouse is over them: the hover panel is light, never as dark as the text.
+void TestLocalBrowser::browseButtonsStayReadableUnderTheMouse_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("French") << "fr_FR";
+}
+
 void TestLocalBrowser::browseButtonsStayReadableUnderTheMouse()
 {
+    QFETCH(QString, language);
+    Translation translation;
+    translation.setLanguage(language, QString());
+    auto restore = qScopeGuard([&] { translation.removeCurrent(); });
+    // A window made in that language, as at a start (one window at a time).
+    window.reset();
+    window = std::make_unique<MainWindow>();
+    window->unlocked = true;
+    window->showMainPage();
+    listing()->setRootPath(folder);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QToolButton *computer = nullptr;
@@ -430,11 +451,13 @@ void TestLocalBrowser::browseButtonsStayReadableUnderTheMouse()
             computer = button;
     }
     QVERIFY(computer);
+    // From elsewhere: a pointer already there from an earlier window moves nowhere.
+    QTest::mouseMove(window.get(), QPoint(2, 2));
     QTest::mouseMove(computer, computer->rect().center());
     QTRY_VERIFY(computer->underMouse());
     QCoreApplication::processEvents();
     const QImage shown = computer->grab().toImage();
-    ScreenShot::take("browse-button-hovered");
+    ScreenShot::take("main-page-local-pane-hovered-" + language);
     // The darkest and the lightest of the text's row: the text must stand
     // out from what lies behind it.
     int dark = 0;

@@ -7,6 +7,7 @@
 #include "scratchfiles.h"
 #include "scriptedprompter.h"
 #include "screenshot.h"
+#include "translation.h"
 #include "tavcryptothread.h"
 #include "tavexpireddate.h"
 #include "tavfile.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -84,6 +86,7 @@ private slots:
 
     void returnUnlocksAndLoadsEveryVault();
     void wrongPasswordsAreCountedAndTheTenthWaits();
+    void lockOutWaitIsRedBoldOnGrey_data();
     void lockOutWaitIsRedBoldOnGrey();
     void keypadOnlyFillsTheField_data();
     void keypadOnlyFillsTheField();
@@ -247,8 +250,20 @@ void TestLogin::wrongPasswordsAreCountedAndTheTenthWaits()
 
 // The wait after ten wrong passwords shows its text red and bold on a light
 // grey, over the main window's own style sheet.
+void TestLogin::lockOutWaitIsRedBoldOnGrey_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("French") << "fr_FR";
+}
+
 void TestLogin::lockOutWaitIsRedBoldOnGrey()
 {
+    QFETCH(QString, language);
+    Translation translation;
+    translation.setLanguage(language, QString());
+    auto restore = qScopeGuard([&] { translation.removeCurrent(); });
     auto window = makeWindow();
     window->show();
     window->lockOutStepMs = 3;
@@ -265,7 +280,7 @@ void TestLogin::lockOutWaitIsRedBoldOnGrey()
         QVERIFY(label);
         bold = label->font().bold();
         picture = label->grab().toImage();
-        ScreenShot::take("lock-out-wait");
+        ScreenShot::take("lock-out-wait-" + language);
     });
     watch.start(1);
     login(window.get(), "wrong");

@@ -22,7 +22,10 @@
 #include "utils.h"
 #include "vaultfixture.h"
 
+#include "translation.h"
+
 #include <QtTest>
+#include <QHeaderView>
 
 #include <QAction>
 #include <QApplication>
@@ -225,6 +228,8 @@ private slots:
     void showsTheVaultAndItsPeers_data();
     void showsTheVaultAndItsPeers();
     void addAndRemoveShowTheListAsItIs();
+    void peerColumnsShowTheirTextsWhole_data();
+    void peerColumnsShowTheirTextsWhole();
     void synchronizeRunsThePeersOfThisHost();
     void repairFromTheDialog_data();
     void repairFromTheDialog();
@@ -627,6 +632,52 @@ void TestVaultProperties::repairOfferedForAVaultWithoutIndex()
     QCOMPARE(again.vault->load(), 0);
     QCOMPARE(again.vault->getVaultItemCount(), 2);
     QVERIFY(again.vault->findItem("Again/Letters/b.txt"));
+}
+
+void TestVaultProperties::peerColumnsShowTheirTextsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("French") << "fr_FR";
+}
+
+// Headers and folders are never cut: each column is as wide as its widest
+// text, and the table scrolls.
+void TestVaultProperties::peerColumnsShowTheirTextsWhole()
+{
+    QFETCH(QString, language);
+    Translation translation;
+    translation.setLanguage(language, QString());
+    auto window = unlockedWindow();
+    VaultFixture fx;
+    TAVVault *vault = fx.addVault("Private", TAV_AES256);
+    fx.addFolder(vault, "Letters to the tax office of the district");
+    QCOMPARE(vault->save(), 0);
+    QCOMPARE(TAVSync::addSyncPeer(vault, Utils::getHostName(), "/home/me/Documents/Correspondence/2026/Tax office",
+                                  "/Letters to the tax office of the district"),
+             0);
+    window->updateView(vault);
+    ScriptedPrompter prompter;
+    ModalAnswerer answers;
+    QStringList cut;
+    QVERIFY(withProperties(window.get(), [&](TavVaultProperty *d) {
+        d->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
+        auto *table = d->findChild<QTreeWidget *>("treeWidget");
+        const QFontMetrics header(table->header()->font());
+        const QFontMetrics cells(table->font());
+        for (int column = 0; column < 3; ++column) {
+            const int width = table->columnWidth(column);
+            const QString title = table->headerItem()->text(column);
+            const QString text = table->topLevelItem(0)->text(column);
+            if (header.horizontalAdvance(title) > width || cells.horizontalAdvance(text) > width)
+                cut << QStringLiteral("%1 (%2 px)").arg(title).arg(width);
+        }
+        shoot(d, "vaultproperty-peers-" + language);
+    }, &answers));
+    translation.removeCurrent();
+    QVERIFY2(answers.ok(), qPrintable(answers.errorString()));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
 }
 
 void TestVaultProperties::setVaultPassword_data()

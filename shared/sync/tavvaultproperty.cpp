@@ -52,8 +52,7 @@ TavVaultProperty::TavVaultProperty(QWidget *parent)
 {
     initVaultPropertyResources();
     ui->setupUi(this);
-    for (int column = 0; column < 3; ++column)
-        ui->treeWidget->setColumnWidth(column, 100);
+    fitPeerColumns();
     for (QAbstractButton *button : {static_cast<QAbstractButton *>(ui->btnadd),
                                     static_cast<QAbstractButton *>(ui->btnClose),
                                     static_cast<QAbstractButton *>(ui->btnRemove),
@@ -133,6 +132,26 @@ void TavVaultProperty::readPeers()
         rows << row;
     }
     ui->treeWidget->addTopLevelItems(rows);
+    fitPeerColumns();
+}
+
+void TavVaultProperty::showEvent(QShowEvent *event)
+{
+    TAVDialog::showEvent(event);
+    const int width = ui->tab_2->width() - 2 * ui->treeWidget->x();
+    if (width > ui->treeWidget->width())
+        ui->treeWidget->resize(width, ui->treeWidget->height());
+}
+
+void TavVaultProperty::fitPeerColumns()
+{
+    // At least the form's 100 pixels, else as wide as the header's text (in
+    // any language) and the longest folder: the table scrolls, nothing is cut.
+    for (int column = 0; column < 3; ++column) {
+        ui->treeWidget->resizeColumnToContents(column);
+        if (ui->treeWidget->columnWidth(column) < 100)
+            ui->treeWidget->setColumnWidth(column, 100);
+    }
 }
 
 void TavVaultProperty::on_btnClose_clicked()

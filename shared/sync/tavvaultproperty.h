@@ -69,11 +69,16 @@ private slots:
     void on_btnCopyKey_clicked();
     void on_btnSyncNow_clicked();
 
+protected:
+    // The peer table takes the page's width once the page grew for its texts.
+    void showEvent(QShowEvent *event) override;
+
 private:
     int ask(QMessageBox::Icon icon, const QString &title, const QString &text, const QStringList &buttons);
     void tell(QMessageBox::Icon icon, const QString &text);
     // The table as the peer list on the disk has it now.
     void readPeers();
+    void fitPeerColumns();
     void runSync();
 
     Ui_TavVaultProperty *ui;
