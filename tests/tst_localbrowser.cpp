@@ -22,6 +22,8 @@
 #include "screenshot.h"
 #include "translation.h"
 
+#include "languagerows.h"
+
 #include <QtTest>
 #include <QToolButton>
 #include <QScopeGuard>
@@ -425,10 +427,7 @@ void TestLocalBrowser::browseActions()
 // mouse is over them: the hover panel is light, never as dark as the text.
 void TestLocalBrowser::browseButtonsStayReadableUnderTheMouse_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "en_US";
-    QTest::newRow("German") << "de_DE";
-    QTest::newRow("French") << "fr_FR";
+    LanguageRows::add();
 }
 
 void TestLocalBrowser::browseButtonsStayReadableUnderTheMouse()

@@ -21,6 +21,8 @@
 #include "useddrive.h"
 #include "usbstick.h"
 
+#include "languagerows.h"
+
 #include <QtTest>
 
 #include <QMenu>
@@ -252,10 +254,7 @@ void TestLogin::wrongPasswordsAreCountedAndTheTenthWaits()
 // grey, over the main window's own style sheet.
 void TestLogin::lockOutWaitIsRedBoldOnGrey_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "en_US";
-    QTest::newRow("German") << "de_DE";
-    QTest::newRow("French") << "fr_FR";
+    LanguageRows::add();
 }
 
 void TestLogin::lockOutWaitIsRedBoldOnGrey()

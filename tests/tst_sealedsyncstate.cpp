@@ -5,6 +5,7 @@
 #include "scratchfiles.h"
 #include "sealedsyncstate.h"
 #include "syncstatefile.h"
+#include "syncvectors.h"
 #include "tavkey.h"
 
 #include <QtTest>
@@ -19,15 +20,6 @@ QStringList sorted(QStringList list)
     return list;
 }
 
-TAVKey countingKey()
-{
-    QByteArray bytes;
-    for (int i = 0; i < 128; ++i)
-        bytes.append(char(i));
-    return TAVKey::fromHex(QString::fromLatin1(bytes.toHex()));
-}
-
-const QUuid kPeer("{6a1f0c2e-9b3d-4e57-8c21-d04f7a9b1e63}");
 // Computed with another HMAC implementation, for the vault key 00..7f and the peer above:
 //   entry key = HMAC-SHA256(vault key, "sync state entries" | peer id)
 //   entry     = HMAC-SHA256(entry key, case-folded UTF-8 path), 16 bytes in hex
@@ -43,8 +35,7 @@ SealedSyncState::Contents knownContents()
 {
     SealedSyncState::Contents contents;
     contents.listed = QDateTime::fromMSecsSinceEpoch(1400000000123, Qt::UTC);
-    for (int i = 16; i < 32; ++i)
-        contents.mark.append(char(i));
+    contents.mark = SyncVectors::mark();
     contents.entries = {kEntryA, kEntryEte};
     return contents;
 }
@@ -64,20 +55,20 @@ private slots:
 
 void TestSealedSyncState::knownAnswers()
 {
-    const TAVKey key = countingKey();
-    const QByteArray entryKey = SealedSyncState::entryKey(key, kPeer);
+    const TAVKey key = SyncVectors::key();
+    const QByteArray entryKey = SealedSyncState::entryKey(key, SyncVectors::peer());
     QCOMPARE(SealedSyncState::entryOf(entryKey, "a.txt"), kEntryA);
     QCOMPARE(SealedSyncState::entryOf(entryKey, "A.TXT"), kEntryA);
     QCOMPARE(SealedSyncState::entryOf(entryKey, QString::fromUtf8("Dir/\u00c9t\u00e9.txt")), kEntryEte);
     // Another peer's entries for the same path differ.
     QVERIFY(SealedSyncState::entryOf(SealedSyncState::entryKey(key, QUuid::createUuid()), "a.txt") != kEntryA);
 
-    const QByteArray bytes = SealedSyncState::encode(key, kPeer, knownContents());
+    const QByteArray bytes = SealedSyncState::encode(key, SyncVectors::peer(), knownContents());
     QStringList keys;
     QVERIFY(SyncStateFile::parse(bytes, &keys));
     QCOMPARE(sorted(keys), sorted({kEntryA, kEntryEte, kSeal}));
     SealedSyncState::Contents read;
-    QCOMPARE(SealedSyncState::decode(bytes, key, kPeer, &read), SealedSyncState::Read);
+    QCOMPARE(SealedSyncState::decode(bytes, key, SyncVectors::peer(), &read), SealedSyncState::Read);
     QCOMPARE(read.entries, knownContents().entries);
     QCOMPARE(read.listed, knownContents().listed);
     QCOMPARE(read.mark, knownContents().mark);
@@ -103,10 +94,10 @@ void TestSealedSyncState::changesBreakTheSeal()
 {
     QFETCH(QString, change);
     QFETCH(int, result);
-    TAVKey key = countingKey();
-    QUuid peer = kPeer;
+    TAVKey key = SyncVectors::key();
+    QUuid peer = SyncVectors::peer();
     QStringList keys;
-    QByteArray bytes = SealedSyncState::encode(key, kPeer, knownContents());
+    QByteArray bytes = SealedSyncState::encode(key, SyncVectors::peer(), knownContents());
     QVERIFY(SyncStateFile::parse(bytes, &keys));
     if (change == "peer")
         peer = QUuid::createUuid();
@@ -138,21 +129,21 @@ void TestSealedSyncState::fileTimeAndPlaceDoNotCount()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("state.sync");
-    const TAVKey key = countingKey();
-    QVERIFY(SealedSyncState::write(path, key, kPeer, knownContents()));
+    const TAVKey key = SyncVectors::key();
+    QVERIFY(SealedSyncState::write(path, key, SyncVectors::peer(), knownContents()));
     // A copy that moved the file's time keeps the time inside.
     FileUtils::setModificationTime(path, QDateTime::currentDateTimeUtc().addDays(3));
     SealedSyncState::Contents read;
-    QCOMPARE(SealedSyncState::read(path, key, kPeer, &read), SealedSyncState::Read);
+    QCOMPARE(SealedSyncState::read(path, key, SyncVectors::peer(), &read), SealedSyncState::Read);
     QCOMPARE(read.listed, knownContents().listed);
     // A link or a FIFO in its place is no state.
     const QString link = dir.filePath("link.sync");
     QVERIFY(QFile::link(path, link));
-    QCOMPARE(SealedSyncState::read(link, key, kPeer, &read), SealedSyncState::Missing);
+    QCOMPARE(SealedSyncState::read(link, key, SyncVectors::peer(), &read), SealedSyncState::Missing);
     const QString fifo = dir.filePath("fifo.sync");
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QCOMPARE(SealedSyncState::read(fifo, key, kPeer, &read), SealedSyncState::Missing);
-    QCOMPARE(SealedSyncState::read(dir.filePath("none.sync"), key, kPeer, &read), SealedSyncState::Missing);
+    QCOMPARE(SealedSyncState::read(fifo, key, SyncVectors::peer(), &read), SealedSyncState::Missing);
+    QCOMPARE(SealedSyncState::read(dir.filePath("none.sync"), key, SyncVectors::peer(), &read), SealedSyncState::Missing);
 }
 
 QTEST_GUILESS_MAIN(TestSealedSyncState)

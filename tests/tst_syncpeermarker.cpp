@@ -4,31 +4,11 @@
 #include "folderhandle.h"
 #include "scratchfiles.h"
 #include "syncpeermarker.h"
+#include "syncvectors.h"
 #include "tavkey.h"
 
 #include <QtTest>
 
-namespace {
-
-TAVKey countingKey()
-{
-    QByteArray bytes;
-    for (int i = 0; i < 128; ++i)
-        bytes.append(char(i));
-    return TAVKey::fromHex(QString::fromLatin1(bytes.toHex()));
-}
-
-const QUuid kPeer("{6a1f0c2e-9b3d-4e57-8c21-d04f7a9b1e63}");
-
-QByteArray knownMark()
-{
-    QByteArray mark;
-    for (int i = 16; i < 32; ++i)
-        mark.append(char(i));
-    return mark;
-}
-
-} // namespace
 
 class TestSyncPeerMarker : public QObject
 {
@@ -45,18 +25,18 @@ void TestSyncPeerMarker::knownAnswer()
     // "KVPM" 01 | mark | HMAC-SHA256(HMAC-SHA256(vault key, "sync peer
     // marker"), "KVPM" 01 | mark | peer id), computed with another HMAC
     // implementation for the vault key 00..7f.
-    QCOMPARE(SyncPeerMarker::encode(countingKey(), kPeer, knownMark()),
+    QCOMPARE(SyncPeerMarker::encode(SyncVectors::key(), SyncVectors::peer(), SyncVectors::mark()),
              QByteArray::fromHex("4b56504d01101112131415161718191a1b1c1d1e1f"
                                  "beb41ecb1880032215b8559dafdc3959802f19988878c497d99e6a743146ce8e"));
-    QCOMPARE(SyncPeerMarker::fileName(kPeer), QStringLiteral(".kolvanevave-6a1f0c2e9b3d4e578c21d04f7a9b1e63"));
+    QCOMPARE(SyncPeerMarker::fileName(SyncVectors::peer()), QStringLiteral(".kolvanevave-6a1f0c2e9b3d4e578c21d04f7a9b1e63"));
 
     QTemporaryDir dir;
     const FolderHandle folder = FolderHandle::open(dir.path());
-    QVERIFY(SyncPeerMarker::write(folder, countingKey(), kPeer, knownMark()));
-    QCOMPARE(entries(dir.path()), QStringList{SyncPeerMarker::fileName(kPeer)});
+    QVERIFY(SyncPeerMarker::write(folder, SyncVectors::key(), SyncVectors::peer(), SyncVectors::mark()));
+    QCOMPARE(entries(dir.path()), QStringList{SyncPeerMarker::fileName(SyncVectors::peer())});
     QByteArray mark;
-    QCOMPARE(SyncPeerMarker::read(folder, countingKey(), kPeer, &mark), SyncPeerMarker::Found);
-    QCOMPARE(mark, knownMark());
+    QCOMPARE(SyncPeerMarker::read(folder, SyncVectors::key(), SyncVectors::peer(), &mark), SyncPeerMarker::Found);
+    QCOMPARE(mark, SyncVectors::mark());
 }
 
 void TestSyncPeerMarker::readsOnlyItsOwn_data()
@@ -75,13 +55,13 @@ void TestSyncPeerMarker::readsOnlyItsOwn()
     QFETCH(QString, place);
     QFETCH(int, result);
     QTemporaryDir dir;
-    const QString path = dir.filePath(SyncPeerMarker::fileName(kPeer));
-    QByteArray bytes = SyncPeerMarker::encode(countingKey(), kPeer, knownMark());
+    const QString path = dir.filePath(SyncPeerMarker::fileName(SyncVectors::peer()));
+    QByteArray bytes = SyncPeerMarker::encode(SyncVectors::key(), SyncVectors::peer(), SyncVectors::mark());
     if (place == "other peer") {
         // Its bytes under this peer's name: a folder copied and renamed.
-        bytes = SyncPeerMarker::encode(countingKey(), QUuid::createUuid(), knownMark());
+        bytes = SyncPeerMarker::encode(SyncVectors::key(), QUuid::createUuid(), SyncVectors::mark());
     } else if (place == "other key") {
-        bytes = SyncPeerMarker::encode(TAVKey(), kPeer, knownMark());
+        bytes = SyncPeerMarker::encode(TAVKey(), SyncVectors::peer(), SyncVectors::mark());
     } else if (place == "flipped") {
         bytes[7] = char(bytes[7] ^ 1);
     }
@@ -92,7 +72,7 @@ void TestSyncPeerMarker::readsOnlyItsOwn()
         QVERIFY(writeBytes(path, bytes));
     }
     QByteArray mark = "untouched";
-    QCOMPARE(int(SyncPeerMarker::read(FolderHandle::open(dir.path()), countingKey(), kPeer, &mark)), result);
+    QCOMPARE(int(SyncPeerMarker::read(FolderHandle::open(dir.path()), SyncVectors::key(), SyncVectors::peer(), &mark)), result);
     QVERIFY(mark.isEmpty());
 }
 

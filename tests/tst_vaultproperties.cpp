@@ -24,6 +24,8 @@
 
 #include "translation.h"
 
+#include "languagerows.h"
+
 #include <QtTest>
 #include <QHeaderView>
 
@@ -636,10 +638,7 @@ void TestVaultProperties::repairOfferedForAVaultWithoutIndex()
 
 void TestVaultProperties::peerColumnsShowTheirTextsWhole_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "en_US";
-    QTest::newRow("German") << "de_DE";
-    QTest::newRow("French") << "fr_FR";
+    LanguageRows::add();
 }
 
 // Headers and folders are never cut: each column is as wide as its widest

@@ -128,12 +128,18 @@ int encryptUnsynced(QFile &in, const QString &source, const QString &destination
 int FileCipher::encryptFile(const QString &source, const QString &destination, TAVCipher cipher,
                             const TAVKey &key, Sync sync, const QDateTime &created)
 {
-    LOG_DEBUG << "encrypting" << source << destination;
     QFile in(source);
     openSourceOrThrow(in);
-    const QDateTime headerDate = created.isValid() ? created : FileUtils::created(source);
+    return encryptOpened(in, source, destination, cipher, key, sync,
+                         created.isValid() ? created : FileUtils::created(source));
+}
+
+int FileCipher::encryptOpened(QFile &source, const QString &sourceName, const QString &destination, TAVCipher cipher,
+                              const TAVKey &key, Sync sync, const QDateTime &created)
+{
+    LOG_DEBUG << "encrypting" << sourceName << destination;
     if (sync == SyncLater)
-        return encryptUnsynced(in, source, destination, cipher, key, headerDate);
+        return encryptUnsynced(source, sourceName, destination, cipher, key, created);
     QSaveFile out(destination);
     // A body goes into a vault folder: never through a link placed there.
     QString reason;
@@ -146,30 +152,8 @@ int FileCipher::encryptFile(const QString &source, const QString &destination, T
         out.cancelWriting();
         return 2;
     }
-    if (TAVCrypto::writeFileHeader(&out, iv, headerDate, FileUtils::getFileName(source), cipher, key) != 0) {
-        LOG_ERROR << "error during writeFileHeader";
-        out.cancelWriting();
-        return 3;
-    }
-    return cipherBody(in, out, iv, cipher, key);
-}
-
-int FileCipher::encryptOpened(QFile &source, const QString &sourceName, const QString &destination, TAVCipher cipher,
-                              const TAVKey &key, Sync sync, const QDateTime &created)
-{
-    LOG_DEBUG << "encrypting" << sourceName << destination;
-    if (sync == SyncLater)
-        return encryptUnsynced(source, sourceName, destination, cipher, key, created);
-    QSaveFile out(destination);
-    QString reason;
-    if (!SafeFile::open(out, &reason))
-        throwCannotWrite(out, reason);
-    unsigned char iv[16] = {};
-    if (!RandomSource::bytes(iv, 8)) {
-        out.cancelWriting();
-        return 2;
-    }
     if (TAVCrypto::writeFileHeader(&out, iv, created, FileUtils::getFileName(sourceName), cipher, key) != 0) {
+        LOG_ERROR << "error during writeFileHeader";
         out.cancelWriting();
         return 3;
     }
