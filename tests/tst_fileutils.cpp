@@ -28,6 +28,8 @@ class TestFileUtils : public QObject
 {
     Q_OBJECT
 private slots:
+    void pathsOverlap_data();
+    void pathsOverlap();
     void wipeOverwritesInPlace_data();
     void wipeOverwritesInPlace();
     void wipeRefusesLinksAndMissingFiles();
@@ -635,6 +637,27 @@ void TestFileUtils::fileInformation()
     QVERIFY(FileUtils::created(file).isValid());
     FileUtils::makePath(path(QStringLiteral("made/a/b")));
     QVERIFY(QFileInfo(path(QStringLiteral("made/a/b"))).isDir());
+}
+
+void TestFileUtils::pathsOverlap_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("overlap");
+    QTest::newRow("same") << "/x/y" << "/x/y" << true;
+    QTest::newRow("inside") << "/x/y/z" << "/x/y" << true;
+    QTest::newRow("holds") << "/x" << "/x/y" << true;
+    QTest::newRow("siblings") << "/x/y" << "/x/yz" << false;
+    QTest::newRow("the root holds everything") << "/" << "/x/y" << true;
+    QTest::newRow("everything lies in the root") << "/x/y" << "/" << true;
+}
+
+void TestFileUtils::pathsOverlap()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, overlap);
+    QCOMPARE(FileUtils::pathsOverlap(a, b), overlap);
 }
 
 QTEST_GUILESS_MAIN(TestFileUtils)

@@ -191,8 +191,13 @@ QString FileUtils::resolvedPath(const QString &path)
 
 bool FileUtils::pathsOverlap(const QString &a, const QString &b)
 {
-    const QString x = resolvedPath(a) + QLatin1Char('/');
-    const QString y = resolvedPath(b) + QLatin1Char('/');
+    // "/" ends in its separator already: it holds every path.
+    const auto folder = [](const QString &path) {
+        const QString resolved = resolvedPath(path);
+        return resolved.endsWith(QLatin1Char('/')) ? resolved : resolved + QLatin1Char('/');
+    };
+    const QString x = folder(a);
+    const QString y = folder(b);
     return x.startsWith(y) || y.startsWith(x);
 }
 

@@ -154,18 +154,20 @@ PeerSync::Known PeerSync::knownState(const TAVKey &vaultKey, const TAVSyncEntry 
 {
     Known known;
     known.last.now = now;
-    SealedSyncState::Contents contents;
-    const SealedSyncState::Result read = SealedSyncState::read(statePath, vaultKey, peer.id, &contents);
-    if (read == SealedSyncState::Missing) {
+    // Read once: the seal is checked, and for an unmarked folder the
+    // entries counted for its message, from the same bytes.
+    QByteArray bytes;
+    if (SyncStateFile::readBytes(statePath, &bytes) == SyncStateFile::Missing) {
         LOG_DEBUG << "opening of" << statePath << "failed";
         return known;
     }
+    SealedSyncState::Contents contents;
+    const SealedSyncState::Result read = SealedSyncState::decode(bytes, vaultKey, peer.id, &contents);
     QByteArray mark;
     const SyncPeerMarker::Result marker = SyncPeerMarker::read(diskFolder, vaultKey, peer.id, &mark);
     known.unmarked = marker != SyncPeerMarker::Found;
-    QByteArray bytes;
     QStringList keys;
-    if (SyncStateFile::readBytes(statePath, &bytes) == SyncStateFile::Read && SyncStateFile::parse(bytes, &keys))
+    if (known.unmarked && SyncStateFile::parse(bytes, &keys))
         known.knownCount = int(std::count_if(keys.cbegin(), keys.cend(), [](const QString &k) { return k.size() == 32; }));
 
     if (read != SealedSyncState::Read) {

@@ -22,22 +22,10 @@ QMutex listMutex;
 QMutex settingsMutex;
 QStringList protectedList; // under settingsMutex
 
-// A folder as the file system has it: links resolved where it exists.
-QString resolvedFolder(const QString &path)
+// Two disk folders: one holds the other, or they are the same.
+bool foldersOverlap(const QString &a, const QString &b)
 {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-// One of the two holds the other, or they are the same.
-bool overlaps(const QString &a, const QString &b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    if (a == QLatin1String("/") || b == QLatin1String("/") || a == b)
-        return true;
-    return a.startsWith(b + QLatin1Char('/')) || b.startsWith(a + QLatin1Char('/'));
+    return !a.isEmpty() && !b.isEmpty() && FileUtils::pathsOverlap(a, b);
 }
 
 // Vault folders compare by name without regard to case, as the vault finds them.
@@ -163,21 +151,23 @@ int SyncPeerList::remove(TAVVault *vault, const QString &host, const QString &di
 bool SyncPeerList::nestedInEarlier(const QList<TAVSyncEntry> &list, int index)
 {
     const TAVSyncEntry &peer = list.at(index);
-    const QString folder = resolvedFolder(peer.diskFolder);
+    const QString folder = FileUtils::resolvedPath(peer.diskFolder);
     const QString vaultFolder = vaultFolderKey(peer.vaultFolder);
     for (int i = 0; i < index; ++i) {
         const TAVSyncEntry &other = list.at(i);
         if (other.host != peer.host)
             continue;
-        const QString otherFolder = resolvedFolder(other.diskFolder);
-        if (otherFolder != folder) {
-            if (overlaps(folder, otherFolder))
+        if (FileUtils::resolvedPath(other.diskFolder) != folder) {
+            if (foldersOverlap(peer.diskFolder, other.diskFolder))
                 return true;
         } else {
             // The same pair twice is only done twice; one inside the other
             // grows at every run.
             const QString otherVault = vaultFolderKey(other.vaultFolder);
-            if (otherVault != vaultFolder && overlaps(vaultFolder, otherVault))
+            if (otherVault != vaultFolder
+                && (vaultFolder == QLatin1String("/") || otherVault == QLatin1String("/")
+                    || vaultFolder.startsWith(otherVault + QLatin1Char('/'))
+                    || otherVault.startsWith(vaultFolder + QLatin1Char('/'))))
                 return true;
         }
     }
@@ -186,11 +176,10 @@ bool SyncPeerList::nestedInEarlier(const QList<TAVSyncEntry> &list, int index)
 
 int SyncPeerList::checkDiskFolder(TAVVault *vault, const QString &diskFolder)
 {
-    const QString disk = resolvedFolder(diskFolder);
-    if (overlaps(disk, resolvedFolder(vault->getFullPhysicalVaultPath())))
+    if (foldersOverlap(diskFolder, vault->getFullPhysicalVaultPath()))
         return TAVSync::VaultFolderPeer;
     for (const QString &folder : protectedFolders()) {
-        if (!folder.isEmpty() && overlaps(disk, resolvedFolder(folder)))
+        if (foldersOverlap(diskFolder, folder))
             return TAVSync::ProtectedFolder;
     }
     return 0;

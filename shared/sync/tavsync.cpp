@@ -1,6 +1,7 @@
 #include "tavsync.h"
 
 #include "disklisting.h"
+#include "fileutils.h"
 #include "folderhandle.h"
 #include "mounttable.h"
 #include "peersync.h"
@@ -50,14 +51,6 @@ public:
 private:
     bool m_locked;
 };
-
-// A folder as the file system has it: links resolved where it exists.
-QString resolvedFolder(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
 
 bool isCoarseType(const QString &type)
 {
@@ -152,7 +145,7 @@ bool TAVSync::hasCoarseTimes(const QString &path)
         table = mountInfoPath;
     }
     const QList<MountEntry> mounts = MountTable::read(table.isEmpty() ? MountTable::defaultPath() : table);
-    const QString target = resolvedFolder(path);
+    const QString target = FileUtils::resolvedPath(path);
     QString best;
     QString type;
     for (const MountEntry &entry : mounts) {

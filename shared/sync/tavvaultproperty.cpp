@@ -118,8 +118,9 @@ void TavVaultProperty::readPeers()
         return;
     QList<TAVSyncEntry> peers;
     // A vault without a list has no peers; only a damaged list is an error.
-    if (SyncPeerList::read(&peers, aVault) != SyncPeerList::Read) {
-        if (QFileInfo::exists(aVault->getVaultSyncFileName()))
+    const SyncPeerList::ReadResult read = SyncPeerList::read(&peers, aVault);
+    if (read != SyncPeerList::Read) {
+        if (read == SyncPeerList::Damaged)
             LOG_ERROR << "readSyncList failed";
         return;
     }
