@@ -35,7 +35,7 @@ int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const 
     // -1 when a lock (or the window manager) closed the box: every caller
     // takes that as the answer that changes nothing.
     const int answer = Prompter::instance()->choose(&box);
-    if (jobShown && progressDialog)
+    if (jobShown)
         progressDialog->resumeClock();
     stopTimeOut();
     return answer;

@@ -224,6 +224,8 @@ class ProgramRun
 {
 public:
     explicit ProgramRun(const QString &name) : m_name(name) {}
+    // Before setUp(): no "xdg-open" anywhere the program looks.
+    void withoutOpener() { m_withOpener = false; }
     ~ProgramRun()
     {
         if (m_program.state() != QProcess::NotRunning) {
@@ -242,7 +244,7 @@ public:
             QDir().mkpath(path(QString::fromLatin1(sub)));
         // Opening a file in its application starts "xdg-open": ours records
         // the path and leaves the copy alone.
-        if (!QStringLiteral(KV_FAKE_OPENER).isEmpty())
+        if (!QStringLiteral(KV_FAKE_OPENER).isEmpty() && m_withOpener)
             QFile::link(QStringLiteral(KV_FAKE_OPENER), path(QStringLiteral("bin/xdg-open")));
         m_shots = QStringLiteral(KV_SHOTS) + QLatin1Char('/') + m_name;
         QDir(m_shots).removeRecursively();
@@ -270,7 +272,9 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("tmp")));
         env.insert(QStringLiteral("TMPDIR"), path(QStringLiteral("tmp")));
-        env.insert(QStringLiteral("PATH"), path(QStringLiteral("bin")) + QLatin1Char(':') + env.value("PATH"));
+        // Without an opener, the program's own folder is all its path holds.
+        env.insert(QStringLiteral("PATH"), m_withOpener ? path(QStringLiteral("bin")) + QLatin1Char(':') + env.value("PATH")
+                                                        : path(QStringLiteral("bin")));
         env.insert(QStringLiteral("KV_OPENED_LOG"), openedLog());
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.remove(QStringLiteral("SESSION_MANAGER"));
@@ -392,6 +396,7 @@ public:
     }
 
 private:
+    bool m_withOpener = true;
     QString m_name;
     QTemporaryDir m_dir;
     XSession m_x;
@@ -412,6 +417,7 @@ private slots:
     void vaultsAndDragOut();
     void damagedSettingsAndAMissingVault();
     void lockOverAnAboutBoxAndAContextMenu();
+    void openingWithoutAnOpener();
 
 private:
     // First run with a new password: the main window stands, the list opens.
@@ -1040,6 +1046,51 @@ void TestEndToEnd::folderSync()
     QThread::msleep(3000);
     run.shot(QStringLiteral("badge-999-plus"));
 
+    quit(run);
+}
+
+// No "xdg-open" on the computer: Return on a file in the vault says what is
+// missing; Escape closes the box, Return on it offers to choose a program.
+void TestEndToEnd::openingWithoutAnOpener()
+{
+    ProgramRun run(QStringLiteral("no-opener"));
+    run.withoutOpener();
+    QString why;
+    QVERIFY2(run.setUp(&why), qPrintable(why));
+    const QString letter = run.path(QStringLiteral("source/letter.txt"));
+    QVERIFY(FileFixture::write(letter, "Dear reader,\n"));
+    firstRun(run, kPassword);
+    if (QTest::currentTestFailed())
+        return;
+    inVaultPane(run, {QStringLiteral("{Home}"), QStringLiteral("{Return}")});
+    menu(run, 0, {QStringLiteral("Down"), QStringLiteral("Down")});
+    pickPath(run, kAddFilesTitle, letter, QStringLiteral("add-file"));
+    answerBox(run, 0, QStringLiteral("keep-original"));
+
+    // Escape on the box: nothing opens, the decrypted copy goes.
+    inVaultPane(run, {QStringLiteral("let"), QStringLiteral("{Return}")});
+    QString box = run.waitForDialog(kMainTitle, true);
+    QVERIFY2(!box.isEmpty(), "no box");
+    run.shot(QStringLiteral("no-opener-box"));
+    QVERIFY(run.input(box, {QStringLiteral("{Escape}")}));
+    QVERIFY(run.dialogGone(box));
+    QVERIFY(eventually([&] { return QDir(run.tempFolder()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty(); }));
+    QVERIFY(!QFileInfo::exists(run.openedLog()));
+
+    // Return presses the focused "Choose application...": the program picker
+    // opens, and Escape there opens nothing either.
+    inVaultPane(run, {QStringLiteral("let"), QStringLiteral("{Return}")});
+    box = run.waitForDialog(kMainTitle, true);
+    QVERIFY2(!box.isEmpty(), "no box");
+    QVERIFY(run.input(box, {QStringLiteral("{Return}")}));
+    QVERIFY(run.dialogGone(box));
+    const QString picker = run.waitForDialog(kMainTitle);
+    QVERIFY2(!picker.isEmpty(), "no program picker");
+    run.shot(QStringLiteral("choose-program"));
+    QVERIFY(run.input(picker, {QStringLiteral("{Escape}")}));
+    QVERIFY(run.dialogGone(picker));
+    QVERIFY(!QFileInfo::exists(run.openedLog()));
+    checkDrive(run, kPassword, {{QStringLiteral("Flash Drive/letter.txt"), QByteArray("Dear reader,\n")}});
     quit(run);
 }
 
