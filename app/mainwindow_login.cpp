@@ -33,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -132,6 +133,30 @@ void MainWindow::on_ledPassword_returnPressed()
     setCursor(Qt::ArrowCursor);
 }
 
+namespace {
+
+// The wait has no way out but the minute: Escape or a close would hide it
+// while the wait goes on, and hand the login page back to keys it ignores.
+class WaitStaysOpen : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            return true;
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
 void MainWindow::lockOutWait()
 {
     QProgressDialog wait(QString(), QString(), 0, 100, this, Qt::FramelessWindowHint);
@@ -146,6 +171,8 @@ void MainWindow::lockOutWait()
                                 "minute before trying to login again.")));
     wait.setBar(new QProgressBar);
     wait.setRange(0, 100);
+    WaitStaysOpen staysOpen;
+    wait.installEventFilter(&staysOpen);
     wait.setMinimumDuration(0);
     for (int step = 0; step < 100; ++step) {
         wait.setValue(step);

@@ -1091,6 +1091,24 @@ void TestEndToEnd::openingWithoutAnOpener()
     QVERIFY(run.dialogGone(picker));
     QVERIFY(!QFileInfo::exists(run.openedLog()));
     checkDrive(run, kPassword, {{QStringLiteral("Flash Drive/letter.txt"), QByteArray("Dear reader,\n")}});
+
+    // Ten wrong passwords, each box answered with Return: the tenth brings
+    // the minute's wait, red and bold on grey; then the right one opens.
+    lock(run);
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(run.input(run.mainWindow, {QStringLiteral("wrong password"), QStringLiteral("{Return}")}));
+        const QString wrong = run.waitForDialog(kMainTitle, true);
+        QVERIFY2(!wrong.isEmpty(), "no box for a wrong password");
+        QVERIFY(run.input(wrong, {QStringLiteral("{Return}")}));
+        QVERIFY(run.dialogGone(wrong));
+    }
+    // (Escape, Return and a close on it are tested in process: without a
+    // window manager, focusing a window here raises it over the wait.)
+    QThread::msleep(2000);
+    run.shot(QStringLiteral("lock-out-wait"));
+    QVERIFY(!run.looksUnlocked());
+    QThread::msleep(60000);
+    unlock(run, kPassword);
     quit(run);
 }
 

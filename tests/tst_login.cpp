@@ -270,6 +270,7 @@ void TestLogin::lockOutWaitIsRedBoldOnGrey()
     ScriptedPrompter prompter;
     QImage picture;
     bool bold = false;
+    bool stayedOpen = false;
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
         auto *wait = window->findChild<QProgressDialog *>();
@@ -279,6 +280,11 @@ void TestLogin::lockOutWaitIsRedBoldOnGrey()
         QVERIFY(label);
         bold = label->font().bold();
         picture = label->grab().toImage();
+        // Escape, Return and a close from the window manager leave it there.
+        QTest::keyClick(wait, Qt::Key_Escape);
+        QTest::keyClick(wait, Qt::Key_Return);
+        wait->close();
+        stayedOpen = wait->isVisible();
         ScreenShot::take("lock-out-wait-" + language);
     });
     watch.start(1);
@@ -286,6 +292,7 @@ void TestLogin::lockOutWaitIsRedBoldOnGrey()
     watch.stop();
     QVERIFY(!picture.isNull());
     QVERIFY(bold);
+    QVERIFY(stayedOpen);
     int red = 0;
     int dark = 0;
     for (int y = 0; y < picture.height(); ++y) {
